@@ -1,0 +1,60 @@
+#include "app/Unit1.h"
+
+#include "app/Credits.h"
+#include "assets/Pictures.h"
+#include "app/Unit4.h"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+const TFont kModeButtonFont{.Name = "ＭＳ Ｐゴシック", .Height = 21, .Bold = true};
+
+const FormDescription kForm1{
+    .Caption = "図形記憶ゲーム「ピポ吉」",
+    .ClientWidth = 342,
+    .ClientHeight = 230,
+    .Color = clWhite,
+    .Font = {},
+    .BorderIcons = {.SystemMenu = true, .Minimize = true, .Maximize = false},
+    .Icon = kProgramIcon,
+    .Controls = {
+        {.Name = "SpeedButton1", .Kind = ControlKind::SpeedButton, .Left = 8, .Top = 48, .Width = 169,
+         .Height = 41, .Caption = "れんしゅう", .Font = kModeButtonFont, .Flat = true},
+        {.Name = "SpeedButton2", .Kind = ControlKind::SpeedButton, .Left = 8, .Top = 104, .Width = 169,
+         .Height = 41, .Caption = "ゲームスタート", .Font = kModeButtonFont, .Flat = true},
+        {.Name = "Image1", .Kind = ControlKind::Image, .Left = 192, .Top = 48, .Width = 139, .Height = 121,
+         .AutoSize = true, .Picture = kTitlePicture},
+        {.Name = "Label1", .Kind = ControlKind::Label, .Left = 16, .Top = 160, .Caption = kCreditLine,
+         .Font = TFont{.Name = "ＭＳ Ｐゴシック", .Height = 12, .Bold = true}, .AutoSize = true},
+        {.Name = "Label2", .Kind = ControlKind::Label, .Left = 16, .Top = 8, .Caption = "図形記憶ゲーム「ピポ吉」",
+         .Font = TFont{.Name = "ＭＳ ゴシック", .Height = 21, .Bold = true, .Color = clRed}, .AutoSize = true},
+        {.Name = "btnQuit", .Kind = ControlKind::Button, .Left = 112, .Top = 192, .Width = 113, .Height = 25,
+         .Caption = "終了", .TabOrder = 0},
+    },
+};
+
+}  // namespace
+
+TForm1::TForm1(TForm* Owner)
+    : TForm(Owner, kForm1),
+      SpeedButton1(Find<TSpeedButton>("SpeedButton1")),
+      SpeedButton2(Find<TSpeedButton>("SpeedButton2")),
+      Image1(Find<TImage>("Image1")),
+      Label1(Find<TLabel>("Label1")),
+      Label2(Find<TLabel>("Label2")),
+      btnQuit(Find<TButton>("btnQuit"))
+{
+    SpeedButton1->OnClick = Handler(this, &TForm1::SpeedButton1Click);
+    SpeedButton2->OnClick = Handler(this, &TForm1::SpeedButton2Click);
+    btnQuit->OnClick = Handler(this, &TForm1::btnQuitClick);
+    Image1->OnDblClick = Handler(this, &TForm1::Image1DblClick);
+}
+
+void TForm1::SpeedButton1Click(TObject*) {}
+
+void TForm1::SpeedButton2Click(TObject*) {}
+
+void TForm1::btnQuitClick(TObject*) { Close(); }
+
+void TForm1::Image1DblClick(TObject*) { Form4->ShowModal(); }

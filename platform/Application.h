@@ -1,0 +1,55 @@
+#pragma once
+// The application object: title, the windows it owns, the message loop and the error box.
+
+#include "platform/Form.h"
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QApplication;
+
+class TApplication {
+public:
+    TApplication();  // uses an existing Qt application object if there is one (tests make their own)
+    ~TApplication();
+    TApplication(const TApplication&) = delete;
+    TApplication& operator=(const TApplication&) = delete;
+
+    void Initialize();
+    std::string Title;
+
+    // The first window created becomes the main window.
+    template <class T>
+    void CreateForm(T*& reference)
+    {
+        auto form = NewForm<T>(nullptr);
+        reference = form.get();
+        Adopt(std::move(form));
+    }
+    TForm* MainForm() const { return mainForm_; }
+    void Run();  // shows the main window; returns when it has closed
+    void Terminate();
+
+    void ShowException(const std::exception& error);
+    void MessageBox(const std::string& text, const std::string& caption);
+    std::string ExeName() const;
+
+    // Calls an event handler; an exception escaping it is shown in the error box and the
+    // program goes on, so no exception ever unwinds through the window system's loop.
+    void HandleEvent(const std::function<void()>& handler);
+
+private:
+    void Adopt(std::unique_ptr<TForm> form);
+
+    std::unique_ptr<QApplication> ownApp_;
+    std::vector<std::unique_ptr<TForm>> forms_;
+    TForm* mainForm_ = nullptr;
+};
+
+extern TApplication* Application;
+
+// The folder part of a path, with its trailing separator.
+std::string ExtractFilePath(const std::string& path);

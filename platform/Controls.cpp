@@ -1,0 +1,299 @@
+#include "platform/Controls.h"
+
+#include "platform/Application.h"
+#include "platform/AutoDrag.h"
+#include "platform/QtBridge.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QToolButton>
+#include <unordered_map>
+
+namespace {
+
+std::unordered_map<const QWidget*, TControl*>& Registry()
+{
+    static std::unordered_map<const QWidget*, TControl*> controls;
+    return controls;
+}
+
+// A push button also answers Enter while it has the focus, as desktop buttons do.
+class ButtonWidget : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+            click();
+        else
+            QPushButton::keyPressEvent(event);
+    }
+};
+
+class ImageWidget : public QWidget {
+public:
+    ImageWidget(TImage& control, QWidget* parent) : QWidget(parent), control_(control) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (control_.Picture().Empty())
+            return;  // an empty picture shows whatever lies beneath
+        QPainter painter(this);
+        painter.drawImage(0, 0, control_.Picture().Image());
+    }
+    void mouseDoubleClickEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton)
+            control_.DblClick();
+    }
+
+private:
+    TImage& control_;
+};
+
+void DrawBevel(QPainter& painter, QRect& area, TBevelCut cut, int width)
+{
+    if (cut == TBevelCut::bvNone)
+        return;
+    const QColor light = QApplication::palette().color(QPalette::Light);
+    const QColor dark = QApplication::palette().color(QPalette::Dark);
+    const QColor topLeft = cut == TBevelCut::bvRaised ? light : dark;
+    const QColor bottomRight = cut == TBevelCut::bvRaised ? dark : light;
+    for (int i = 0; i < width; ++i) {
+        painter.setPen(topLeft);
+        painter.drawLine(area.topLeft(), area.topRight());
+        painter.drawLine(area.topLeft(), area.bottomLeft());
+        painter.setPen(bottomRight);
+        painter.drawLine(area.bottomLeft(), area.bottomRight());
+        painter.drawLine(area.topRight(), area.bottomRight());
+        area.adjust(1, 1, -1, -1);
+    }
+}
+
+class PanelWidget : public QWidget {
+public:
+    PanelWidget(TPanel& control, QWidget* parent) : QWidget(parent), control_(control) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const TPanel::Look& look = control_.Appearance();
+        QPainter painter(this);
+        painter.fillRect(rect(), ToQColor(look.color));
+        QRect area = rect();
+        if (look.border == TBorderStyle::bsSingle) {
+            painter.setPen(Qt::black);
+            painter.drawRect(area.adjusted(0, 0, -1, -1));
+            area.adjust(1, 1, -1, -1);
+        }
+        DrawBevel(painter, area, look.outer, look.bevelWidth);
+        DrawBevel(painter, area, look.inner, look.bevelWidth);
+        if (!look.caption.empty()) {
+            painter.setPen(ToQColor(control_.Font().Color));
+            painter.drawText(area, Qt::AlignCenter, ToQString(look.caption));
+        }
+    }
+
+private:
+    TPanel& control_;
+};
+
+}  // namespace
+
+TControl::TControl(TForm& form, std::string name, QWidget* widget)
+    : form_(form), name_(std::move(name)), widget_(widget)
+{
+    Registry()[widget_] = this;
+}
+
+TControl::~TControl() { Registry().erase(widget_); }
+
+TControl* TControl::Of(const QWidget* widget)
+{
+    for (; widget; widget = widget->parentWidget()) {
+        auto found = Registry().find(widget);
+        if (found != Registry().end())
+            return found->second;
+    }
+    return nullptr;
+}
+
+int TControl::Left() const { return widget_->x(); }
+int TControl::Top() const { return widget_->y(); }
+int TControl::Width() const { return widget_->width(); }
+int TControl::Height() const { return widget_->height(); }
+
+void TControl::SetBounds(int left, int top, int width, int height)
+{
+    widget_->setGeometry(left, top, width, height);
+}
+
+void TControl::SetVisible(bool visible)
+{
+    visible_ = visible;
+    widget_->setVisible(visible);
+}
+
+bool TControl::Enabled() const { return !widget_->testAttribute(Qt::WA_ForceDisabled); }
+void TControl::SetEnabled(bool enabled) { widget_->setEnabled(enabled); }
+
+void TControl::SetFont(const TFont& font)
+{
+    font_ = font;
+    widget_->setFont(ToQFont(font));
+    QPalette palette = widget_->palette();
+    palette.setColor(QPalette::WindowText, ToQColor(font.Color));
+    palette.setColor(QPalette::ButtonText, ToQColor(font.Color));
+    widget_->setPalette(palette);
+}
+
+void TControl::Repaint() { widget_->repaint(); }
+
+void TControl::SetDragMode(TDragMode mode)
+{
+    dragMode_ = mode;
+    if (mode == TDragMode::dmAutomatic)
+        AutoDrag::Enable(*this);
+}
+
+void TControl::Click()
+{
+    if (OnClick)
+        Application->HandleEvent([this] { OnClick(this); });
+}
+
+void TControl::DblClick()
+{
+    if (OnDblClick)
+        Application->HandleEvent([this] { OnDblClick(this); });
+}
+
+TButton::TButton(TForm& form, std::string name, QWidget* parent)
+    : TControl(form, std::move(name), new ButtonWidget(parent))
+{
+    auto* button = static_cast<QPushButton*>(Widget());
+    button->setAutoDefault(false);
+    QObject::connect(button, &QPushButton::clicked, [this] { Press(); });
+}
+
+std::string TButton::Caption() const { return FromQString(static_cast<QPushButton*>(Widget())->text()); }
+void TButton::SetCaption(const std::string& caption)
+{
+    static_cast<QPushButton*>(Widget())->setText(ToQString(caption));
+}
+
+// A button with a modal result and no click handler ends its window's modal visit.
+void TButton::Press()
+{
+    Click();
+    if (modalResult_ != mrNone)
+        Form().SetModalResult(modalResult_);
+}
+
+TSpeedButton::TSpeedButton(TForm& form, std::string name, QWidget* parent)
+    : TControl(form, std::move(name), new QToolButton(parent))
+{
+    auto* button = static_cast<QToolButton*>(Widget());
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    QObject::connect(button, &QToolButton::clicked, [this] { Click(); });
+}
+
+std::string TSpeedButton::Caption() const
+{
+    return FromQString(static_cast<QToolButton*>(Widget())->text());
+}
+void TSpeedButton::SetCaption(const std::string& caption)
+{
+    static_cast<QToolButton*>(Widget())->setText(ToQString(caption));
+}
+bool TSpeedButton::Flat() const { return static_cast<QToolButton*>(Widget())->autoRaise(); }
+void TSpeedButton::SetFlat(bool flat) { static_cast<QToolButton*>(Widget())->setAutoRaise(flat); }
+
+TLabel::TLabel(TForm& form, std::string name, QWidget* parent)
+    : TControl(form, std::move(name), new QLabel(parent))
+{
+    static_cast<QLabel*>(Widget())->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+std::string TLabel::Caption() const { return FromQString(static_cast<QLabel*>(Widget())->text()); }
+void TLabel::SetCaption(const std::string& caption)
+{
+    static_cast<QLabel*>(Widget())->setText(ToQString(caption));
+    FitToText();
+}
+void TLabel::SetAutoSize(bool autoSize)
+{
+    autoSize_ = autoSize;
+    FitToText();
+}
+void TLabel::SetAlignment(TAlignment alignment)
+{
+    const Qt::Alignment horizontal = alignment == TAlignment::taCenter ? Qt::AlignHCenter : Qt::AlignLeft;
+    static_cast<QLabel*>(Widget())->setAlignment(horizontal | Qt::AlignTop);
+}
+void TLabel::FitToText()
+{
+    if (autoSize_)
+        Widget()->resize(Widget()->sizeHint());
+}
+
+// The widgets keep a reference to their control, which is complete by the time they paint.
+TImage::TImage(TForm& form, std::string name, QWidget* parent)
+    : TControl(form, std::move(name), new ImageWidget(*this, parent))
+{
+}
+
+void TImage::SetPicture(const TPicture& picture)
+{
+    picture_ = picture;
+    if (autoSize_)
+        Widget()->resize(picture_.Width(), picture_.Height());
+    Widget()->update();
+}
+
+void TImage::ClearPicture()
+{
+    picture_.Clear();
+    Widget()->update();
+}
+
+void TImage::SetAutoSize(bool autoSize)
+{
+    autoSize_ = autoSize;
+    if (autoSize_ && !picture_.Empty())
+        Widget()->resize(picture_.Width(), picture_.Height());
+}
+
+TPanel::TPanel(TForm& form, std::string name, QWidget* parent)
+    : TControl(form, std::move(name), new PanelWidget(*this, parent))
+{
+}
+
+void TPanel::SetCaption(const std::string& caption)
+{
+    look_.caption = caption;
+    Widget()->update();
+}
+
+void TPanel::SetColor(TColor color)
+{
+    look_.color = color;
+    Widget()->update();
+}
+
+void TPanel::SetBevels(TBevelCut outer, TBevelCut inner, int width, TBorderStyle border)
+{
+    look_.outer = outer;
+    look_.inner = inner;
+    look_.bevelWidth = width;
+    look_.border = border;
+    Widget()->update();
+}

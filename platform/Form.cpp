@@ -1,0 +1,234 @@
+#include "platform/Form.h"
+
+#include "platform/Application.h"
+#include "platform/Graphics.h"
+#include "platform/PageControl.h"
+#include "platform/PaintBox.h"
+#include "platform/QtBridge.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QPixmap>
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
+
+class FormWidget : public QWidget {
+public:
+    FormWidget(TForm& form, QWidget* owner, Qt::WindowFlags flags) : QWidget(owner, flags), form_(form) {}
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        event->ignore();  // the form decides: end a modal visit, end the program, or just hide
+        form_.CloseBoxPressed();
+    }
+
+private:
+    TForm& form_;
+};
+
+namespace {
+
+Qt::WindowFlags FlagsFor(const TBorderIcons& icons)
+{
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (icons.SystemMenu) {
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (icons.Minimize)
+            flags |= Qt::WindowMinimizeButtonHint;
+        if (icons.Maximize)
+            flags |= Qt::WindowMaximizeButtonHint;
+    }
+    return flags;
+}
+
+std::unique_ptr<TControl> Build(TForm& form, const ControlDescription& d, QWidget* parent)
+{
+    switch (d.Kind) {
+    case ControlKind::Button:
+        return std::make_unique<TButton>(form, d.Name, parent);
+    case ControlKind::SpeedButton:
+        return std::make_unique<TSpeedButton>(form, d.Name, parent);
+    case ControlKind::Label:
+        return std::make_unique<TLabel>(form, d.Name, parent);
+    case ControlKind::Image:
+        return std::make_unique<TImage>(form, d.Name, parent);
+    case ControlKind::Panel:
+        return std::make_unique<TPanel>(form, d.Name, parent);
+    case ControlKind::PageControl:
+        return std::make_unique<TPageControl>(form, d.Name, parent);
+    case ControlKind::TabSheet:
+        return std::make_unique<TTabSheet>(form, d.Name, *form.Find<TPageControl>(d.Parent));
+    case ControlKind::PaintBox:
+        return std::make_unique<TPaintBox>(form, d.Name, parent);
+    }
+    throw std::logic_error("unknown control kind");
+}
+
+// The settings of a description that only some kinds of control have.
+void ApplyKindSettings(TControl& control, const ControlDescription& d)
+{
+    if (auto* button = dynamic_cast<TButton*>(&control)) {
+        button->SetCaption(d.Caption);
+        button->SetModalResult(d.ModalResult);
+    } else if (auto* speedButton = dynamic_cast<TSpeedButton*>(&control)) {
+        speedButton->SetCaption(d.Caption);
+        speedButton->SetFlat(d.Flat);
+    } else if (auto* label = dynamic_cast<TLabel*>(&control)) {
+        label->SetAlignment(d.Alignment);
+        label->SetCaption(d.Caption);
+        label->SetAutoSize(d.AutoSize);
+    } else if (auto* image = dynamic_cast<TImage*>(&control)) {
+        image->SetAutoSize(d.AutoSize);
+        if (!d.Picture.empty())
+            image->SetPicture(TPicture::FromResource(d.Picture));
+    } else if (auto* panel = dynamic_cast<TPanel*>(&control)) {
+        panel->SetCaption(d.Caption);
+        panel->SetColor(d.Color);
+        panel->SetBevels(d.BevelOuter, d.BevelInner, d.BevelWidth, d.BorderStyle);
+    } else if (auto* sheet = dynamic_cast<TTabSheet*>(&control)) {
+        sheet->SetCaption(d.Caption);
+    }
+}
+
+}  // namespace
+
+TForm::TForm(TForm* owner, const FormDescription& description)
+    : widget_(new FormWidget(*this, owner ? owner->Widget() : nullptr, FlagsFor(description.BorderIcons)))
+{
+    widget_->setWindowTitle(ToQString(description.Caption));
+    widget_->setFixedSize(description.ClientWidth, description.ClientHeight);
+    QPalette palette = widget_->palette();
+    palette.setColor(QPalette::Window, ToQColor(description.Color));
+    widget_->setPalette(palette);
+    widget_->setAutoFillBackground(true);
+    widget_->setFont(ToQFont(description.Font));
+    if (!description.Icon.empty())
+        widget_->setWindowIcon(QIcon(QPixmap::fromImage(TPicture::FromResource(description.Icon).Image())));
+    for (const ControlDescription& control : description.Controls)
+        AddControl(control);
+}
+
+TForm::~TForm()
+{
+    controls_.clear();
+    delete widget_;  // takes the controls' widgets with it
+}
+
+std::string TForm::Caption() const { return FromQString(widget_->windowTitle()); }
+int TForm::ClientWidth() const { return widget_->width(); }
+int TForm::ClientHeight() const { return widget_->height(); }
+QWidget* TForm::Widget() const { return widget_; }
+
+TControl* TForm::AddControl(const ControlDescription& d)
+{
+    controls_.push_back(Build(*this, d, ParentWidgetFor(d)));
+    TControl& control = *controls_.back();
+    if (d.Kind != ControlKind::TabSheet)  // a page takes the place its page control gives it
+        control.SetBounds(d.Left, d.Top, d.Width, d.Height);
+    if (d.Font)
+        control.SetFont(*d.Font);
+    control.SetTabOrder(d.TabOrder);
+    control.SetEnabled(d.Enabled);
+    ApplyKindSettings(control, d);
+    control.SetDragMode(d.DragMode);
+    if (!d.Visible)
+        control.SetVisible(false);
+    return &control;
+}
+
+QWidget* TForm::ParentWidgetFor(const ControlDescription& d) const
+{
+    return d.Parent.empty() ? widget_ : FindControl(d.Parent)->Widget();
+}
+
+TControl* TForm::FindControl(const std::string& name) const
+{
+    auto found = std::find_if(controls_.begin(), controls_.end(),
+                              [&](const auto& control) { return control->Name() == name; });
+    return found == controls_.end() ? nullptr : found->get();
+}
+
+void TForm::Show()
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    widget_->move(screen.x() + (screen.width() - widget_->width()) / 2,
+                  screen.y() + (screen.height() - widget_->height()) / 2);
+    ChainTabOrder();
+    widget_->show();
+    widget_->raise();
+    widget_->activateWindow();
+    FocusFirstControl();
+}
+
+// Controls that take the keyboard focus, in their tab order within each parent.
+void TForm::ChainTabOrder()
+{
+    std::vector<TControl*> chain;
+    for (const auto& control : controls_)
+        if (control->TabOrder() >= 0 && control->Widget()->focusPolicy() & Qt::TabFocus)
+            chain.push_back(control.get());
+    const auto key = [](TControl* c) { return std::pair(c->Widget()->parentWidget(), c->TabOrder()); };
+    std::stable_sort(chain.begin(), chain.end(), [&](TControl* a, TControl* b) { return key(a) < key(b); });
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1]->Widget(), chain[i]->Widget());
+}
+
+void TForm::FocusFirstControl()
+{
+    TControl* first = nullptr;
+    for (const auto& control : controls_) {
+        QWidget* widget = control->Widget();
+        const bool focusable = control->TabOrder() >= 0 && (widget->focusPolicy() & Qt::TabFocus) &&
+                               widget->isVisibleTo(widget_) && widget->isEnabled();
+        if (focusable && (!first || control->TabOrder() < first->TabOrder()))
+            first = control.get();
+    }
+    if (first)
+        first->Widget()->setFocus(Qt::TabFocusReason);
+}
+
+TModalResult TForm::ShowModal()
+{
+    if (modalLoop_)
+        throw std::logic_error("window is already shown modally");
+    modalResult_ = mrNone;
+    widget_->setWindowModality(Qt::ApplicationModal);  // its owner takes no input meanwhile
+    Show();
+    QEventLoop loop;
+    modalLoop_ = &loop;
+    loop.exec(QEventLoop::DialogExec);
+    modalLoop_ = nullptr;
+    widget_->hide();
+    widget_->setWindowModality(Qt::NonModal);
+    return modalResult_;
+}
+
+void TForm::SetModalResult(TModalResult result)
+{
+    modalResult_ = result;
+    if (modalLoop_ && result != mrNone)
+        modalLoop_->exit();
+}
+
+void TForm::Close() { widget_->close(); }
+
+void TForm::CloseBoxPressed()
+{
+    if (modalLoop_) {
+        SetModalResult(mrCancel);
+    } else {
+        widget_->hide();
+        if (Application && Application->MainForm() == this)
+            Application->Terminate();
+    }
+}
+
+void TForm::DoCreate()
+{
+    if (OnCreate)
+        OnCreate(this);
+}

@@ -1,0 +1,45 @@
+#include "platform/PageControl.h"
+
+#include "platform/QtBridge.h"
+
+#include <QTabWidget>
+
+namespace {
+QTabWidget* Tabs(const TPageControl& control) { return static_cast<QTabWidget*>(control.Widget()); }
+}  // namespace
+
+TPageControl::TPageControl(TForm& form, std::string name, QWidget* parent)
+    : TControl(form, std::move(name), new QTabWidget(parent))
+{
+    Tabs(*this)->setFocusPolicy(Qt::TabFocus);
+}
+
+QWidget* TPageControl::AddPage(TTabSheet* page)
+{
+    pages_.push_back(page);
+    Tabs(*this)->addTab(page->Widget(), QString());
+    return Tabs(*this);
+}
+
+TTabSheet* TPageControl::ActivePage() const
+{
+    const int index = Tabs(*this)->currentIndex();
+    return index < 0 ? nullptr : Pages(index);
+}
+
+void TPageControl::SetActivePage(TTabSheet* page) { Tabs(*this)->setCurrentWidget(page->Widget()); }
+
+TTabSheet::TTabSheet(TForm& form, std::string name, TPageControl& pageControl)
+    : TControl(form, std::move(name), new QWidget), pageControl_(pageControl)
+{
+    pageControl_.AddPage(this);
+}
+
+int TTabSheet::PageIndex() const { return Tabs(pageControl_)->indexOf(Widget()); }
+
+std::string TTabSheet::Caption() const { return FromQString(Tabs(pageControl_)->tabText(PageIndex())); }
+
+void TTabSheet::SetCaption(const std::string& caption)
+{
+    Tabs(pageControl_)->setTabText(PageIndex(), ToQString(caption));
+}

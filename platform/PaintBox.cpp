@@ -1,0 +1,65 @@
+#include "platform/PaintBox.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QWidget>
+
+// The surface remembers what was drawn only so that it can put it on the screen; the first paint
+// after a requested repaint shows the background again, as an unkept drawing would be lost.
+struct TPaintBox::Surface : QWidget {
+    explicit Surface(QWidget* parent) : QWidget(parent) {}
+
+    void WipeIfRequested()
+    {
+        if (wipeRequested)
+            drawing.fill(Qt::transparent);
+        wipeRequested = false;
+    }
+
+    void paintEvent(QPaintEvent*) override
+    {
+        WipeIfRequested();
+        QPainter(this).drawImage(0, 0, drawing);
+    }
+
+    void resizeEvent(QResizeEvent*) override
+    {
+        drawing = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+        drawing.fill(Qt::transparent);
+    }
+
+    QImage drawing;
+    bool wipeRequested = false;
+};
+
+namespace {
+// Owned by its parent widget, like every control's widget.
+QWidget* NewSurface(QWidget* parent) { return new TPaintBox::Surface(parent); }
+}  // namespace
+
+TPaintBox::TPaintBox(TForm& form, std::string name, QWidget* parent)
+    : TControl(form, std::move(name), NewSurface(parent)), canvas_(*this)
+{
+}
+
+TPaintBox::~TPaintBox() = default;
+
+TPaintBox::Surface& TPaintBox::surface() const { return *static_cast<Surface*>(Widget()); }
+
+void TPaintBox::SetVisible(bool visible)
+{
+    visible_ = visible;
+    surface().wipeRequested = true;
+    surface().update();
+}
+
+void TPaintBox::Draw(const std::function<void(QPainter&)>& paint)
+{
+    Surface& target = surface();
+    target.WipeIfRequested();  // a repaint still due happens before anything new is drawn
+    {
+        QPainter painter(&target.drawing);
+        paint(painter);
+    }
+    target.repaint();
+}

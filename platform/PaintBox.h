@@ -1,0 +1,29 @@
+#pragma once
+// A drawing surface that keeps no picture of its own, the way a plain window-system paint box
+// behaves: what is drawn goes onto the screen at once and stays there only until that area is
+// repainted. Changing the visibility flag asks for such a repaint, which wipes the drawing the next
+// time the window handles its messages; the flag itself never hides anything.
+
+#include "platform/Controls.h"
+
+#include <functional>
+
+class QPainter;
+
+class TPaintBox : public TControl {
+public:
+    TPaintBox(TForm& form, std::string name, QWidget* parent);
+    ~TPaintBox() override;
+
+    TCanvas& Canvas() { return canvas_; }
+    void SetVisible(bool visible) override;  // sets the flag and asks for a repaint; never hides
+
+    // Runs a drawing step onto the surface and puts the result on the screen before returning.
+    void Draw(const std::function<void(QPainter&)>& paint);
+
+    struct Surface;
+
+private:
+    Surface& surface() const;
+    TCanvas canvas_;
+};
