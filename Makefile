@@ -3,7 +3,7 @@ BUILD      := build
 TEST_BUILD := build-test
 JOBS       := $(shell nproc)
 
-.PHONY: run test build deps clean
+.PHONY: run test bench build deps clean
 
 run: build
 	$(BUILD)/bin/pipokichi
@@ -17,8 +17,14 @@ test: deps
 	cmake --build $(TEST_BUILD) -j $(JOBS)
 	tools/run-tests.sh $(TEST_BUILD)
 
+# Release build, offscreen: the timings a child would feel.
+bench: deps
+	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DPIPO_TESTS=ON >/dev/null
+	cmake --build build-bench -j $(JOBS) --target game_timings
+	QT_QPA_PLATFORM=offscreen build-bench/bin/game_timings
+
 deps:
 	@tools/install-deps.sh
 
 clean:
-	rm -rf $(BUILD) $(TEST_BUILD)
+	rm -rf $(BUILD) $(TEST_BUILD) build-bench

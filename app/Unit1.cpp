@@ -3,6 +3,8 @@
 #include "app/Credits.h"
 #include "assets/Pictures.h"
 #include "app/Unit4.h"
+#include "game/Unit3.h"
+#include "practice/Unit2.h"
 
 TForm1* Form1 = nullptr;
 
@@ -51,9 +53,19 @@ TForm1::TForm1(TForm* Owner)
     Image1->OnDblClick = Handler(this, &TForm1::Image1DblClick);
 }
 
-void TForm1::SpeedButton1Click(TObject*) {}
+// A new practice window for each visit, gone when the visit ends.
+void TForm1::SpeedButton1Click(TObject*)
+{
+    auto form = NewForm<TForm2>(this);
+    form->ShowModal();
+}
 
-void TForm1::SpeedButton2Click(TObject*) {}
+// A new game window for each visit: no score or life carries over.
+void TForm1::SpeedButton2Click(TObject*)
+{
+    auto form = NewForm<TForm3>(this);
+    form->ShowModal();
+}
 
 void TForm1::btnQuitClick(TObject*) { Close(); }
 

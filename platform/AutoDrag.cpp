@@ -40,8 +40,18 @@ private:
             return false;
         source_ = TControl::Of(static_cast<QWidget*>(watched));
         lastTarget_ = nullptr;
+        // A window closed while the button is held takes the dragged control, and the drag, with it.
+        sourceGone_ = QObject::connect(source_->Widget(), &QObject::destroyed, this, [this] { End(); });
         QGuiApplication::setOverrideCursor(PointerFor(Accepts(event)));
         return true;
+    }
+
+    void End()
+    {
+        QObject::disconnect(sourceGone_);
+        source_ = nullptr;
+        lastTarget_ = nullptr;
+        QGuiApplication::restoreOverrideCursor();
     }
 
     bool Move(QMouseEvent* event)
@@ -57,8 +67,7 @@ private:
         TControl* source = source_;
         TControl* target = Accepts(event);
         const QPoint at = target ? target->Widget()->mapFromGlobal(event->globalPosition().toPoint()) : QPoint();
-        source_ = nullptr;
-        QGuiApplication::restoreOverrideCursor();
+        End();
         if (target && target->OnDragDrop)
             Application->HandleEvent([&] { target->OnDragDrop(target, source, at.x(), at.y()); });
         return true;
@@ -96,6 +105,7 @@ private:
 
     TControl* source_ = nullptr;
     TControl* lastTarget_ = nullptr;
+    QMetaObject::Connection sourceGone_;
 };
 
 }  // namespace

@@ -6,11 +6,13 @@
 #include "platform/PaintBox.h"
 #include "platform/QtBridge.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPixmap>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
@@ -154,9 +156,11 @@ TControl* TForm::FindControl(const std::string& name) const
 
 void TForm::Show()
 {
+    // A window's position is its frame's; the frame's size is known once it has been shown.
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    widget_->move(screen.x() + (screen.width() - widget_->width()) / 2,
-                  screen.y() + (screen.height() - widget_->height()) / 2);
+    const QSize frame = widget_->frameGeometry().size();
+    widget_->move(screen.x() + (screen.width() - frame.width()) / 2,
+                  screen.y() + (screen.height() - frame.height()) / 2);
     ChainTabOrder();
     widget_->show();
     widget_->raise();
@@ -196,6 +200,7 @@ TModalResult TForm::ShowModal()
     if (modalLoop_)
         throw std::logic_error("window is already shown modally");
     modalResult_ = mrNone;
+    const QPointer<QWidget> opener = QApplication::activeWindow();
     widget_->setWindowModality(Qt::ApplicationModal);  // its owner takes no input meanwhile
     Show();
     QEventLoop loop;
@@ -204,6 +209,8 @@ TModalResult TForm::ShowModal()
     modalLoop_ = nullptr;
     widget_->hide();
     widget_->setWindowModality(Qt::NonModal);
+    if (opener)  // the keyboard goes back to the window the visit came from, not to whatever the desktop picks
+        opener->activateWindow();
     return modalResult_;
 }
 

@@ -4,9 +4,10 @@
 
 #include <QCoreApplication>
 #include <QSoundEffect>
+#include <QThread>
 #include <QUrl>
 #include <map>
-#include <memory>
+#include <utility>
 
 namespace {
 
@@ -26,20 +27,60 @@ void QuietAudioMessages(QtMsgType type, const QMessageLogContext& context, const
     previousHandler(type, context, message);
 }
 
-// Effects are loaded once per file and live as long as the Qt application does.
+// Qt feeds a playing effect from the event loop of the thread it belongs to, and the game's thread
+// sleeps right after starting a sound; so the effects live on a thread of their own.
+struct SoundThread {
+    QThread thread;
+    QObject* home = new QObject;                   // parent of the effects, living on the thread
+    std::map<std::string, QSoundEffect*> effects;  // loaded once per file; nullptr: silence
+};
+
+SoundThread*& Sounds()
+{
+    static SoundThread* sounds = nullptr;
+    return sounds;
+}
+
+// With the Qt application the effects end on their own thread, and then the thread.
+void StopSounds()
+{
+    SoundThread* sounds = std::exchange(Sounds(), nullptr);
+    sounds->home->deleteLater();
+    sounds->thread.quit();
+    sounds->thread.wait();
+    delete sounds;
+}
+
+SoundThread& StartedSounds()
+{
+    if (!Sounds()) {
+        Sounds() = new SoundThread;
+        Sounds()->home->moveToThread(&Sounds()->thread);
+        Sounds()->thread.start();
+        qAddPostRoutine(StopSounds);
+    }
+    return *Sounds();
+}
+
 QSoundEffect* EffectFor(const std::string& path)
 {
-    static std::map<std::string, QSoundEffect*> effects;
-    auto found = effects.find(path);
-    if (found != effects.end())
+    SoundThread& sounds = StartedSounds();
+    auto found = sounds.effects.find(path);
+    if (found != sounds.effects.end())
         return found->second;
     if (!IsPlayableWave(path))
-        return effects[path] = nullptr;  // asked again, the answer stays silence
+        return sounds.effects[path] = nullptr;  // asked again, the answer stays silence
     if (!previousHandler)
         previousHandler = qInstallMessageHandler(QuietAudioMessages);
-    auto* effect = new QSoundEffect(QCoreApplication::instance());
-    effect->setSource(QUrl::fromLocalFile(QString::fromStdString(path)));
-    return effects[path] = effect;
+    QSoundEffect* effect = nullptr;
+    QMetaObject::invokeMethod(
+        sounds.home,
+        [&] {
+            effect = new QSoundEffect(sounds.home);
+            effect->setSource(QUrl::fromLocalFile(QString::fromStdString(path)));
+        },
+        Qt::BlockingQueuedConnection);
+    return sounds.effects[path] = effect;
 }
 
 }  // namespace
@@ -62,6 +103,6 @@ bool sndPlaySoundA(const char* path, unsigned flags)
     QSoundEffect* effect = EffectFor(path);
     if (!effect)
         return false;
-    effect->play();
+    QMetaObject::invokeMethod(effect, &QSoundEffect::play);
     return true;
 }

@@ -1,0 +1,59 @@
+#pragma once
+// The game window: a face is shown briefly, the child rebuilds it on the board and presses
+// "できた"; right answers score and shorten the display time, wrong ones cost one of three lives.
+
+#include "game/RandomGenerator.h"
+#include "parts/FaceCode.h"
+#include "parts/PaletteBoard.h"
+#include "platform/Application.h"
+#include "platform/PaintBox.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+class TForm3 : public TForm {
+public:
+    explicit TForm3(TForm* Owner);
+
+    TImage* imgCnt0;
+    TImage* imgCnt1;
+    TImage* imgCnt2;
+    TImage* imgOk;
+    TImage* imgNg;
+    TPanel* Panel1;
+    TLabel* Label1;
+    TPaintBox* PaintBox1;
+    TButton* btnOk;
+    TButton* btnQuit;
+    TButton* btnStart;
+    TPanel* pnlNumber;
+    PaletteBoard Palette;  // PageControl1 with its pages, and the board Panel2 with Image1..Image4
+
+    std::int32_t Life = 0;
+    FaceCode Question;
+    FaceCode Answer;
+    std::int32_t CorrectCount = 0;
+    std::array<std::array<TImage*, kVariantCount>, kKindCount> PartTable{};
+    std::array<TImage*, 3> LifeImages{};
+    std::string HeadNo;
+    std::string NoseNo;
+    std::string EyeNo;
+    std::string MouseNo;
+    std::string CorrectWav;
+    std::string WrongWav;
+    RandomGenerator Random;
+
+    void FormCreate(TObject* Sender);
+    void btnStartClick(TObject* Sender);
+    void btnOkClick(TObject* Sender);
+    void NextQuestion();
+    void ShowProblem();
+    void ShowAnswer();
+
+private:
+    std::string& RecordedDigit(PartKind kind);
+    const TPicture& PictureOf(const FaceCode& face, PartKind kind) const;
+    void DrawPart(const FaceCode& face, PartKind kind);
+    void ShowLives();
+};
