@@ -17,7 +17,6 @@ const FormDescription kForm1{
     .ClientWidth = 342,
     .ClientHeight = 230,
     .Color = clWhite,
-    .Font = {},
     .BorderIcons = {.SystemMenu = true, .Minimize = true, .Maximize = false},
     .Icon = kProgramIcon,
     .Controls = {

@@ -15,7 +15,6 @@ const FormDescription kForm4{
     .ClientWidth = 265,
     .ClientHeight = 213,
     .Color = clWhite,
-    .Font = {},
     .BorderIcons = {.SystemMenu = false, .Minimize = true, .Maximize = true},
     .Icon = {},
     .Controls = {

@@ -20,7 +20,6 @@ const FormDescription kForm3{
     .ClientWidth = 702,
     .ClientHeight = 482,
     .Color = clBtnFace,
-    .Font = {},
     .BorderIcons = {.SystemMenu = true, .Minimize = true, .Maximize = false},
     .Icon = kProgramIcon,
     .Controls = {

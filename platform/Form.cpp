@@ -96,6 +96,16 @@ void ApplyKindSettings(TControl& control, const ControlDescription& d)
     }
 }
 
+// A window's position is its frame's; until the window system has told the frame's size, the
+// frame counts as the client area.
+void CentreOnScreen(QWidget& window)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QSize frame = window.frameGeometry().size();
+    window.move(screen.x() + (screen.width() - frame.width()) / 2,
+                screen.y() + (screen.height() - frame.height()) / 2);
+}
+
 }  // namespace
 
 TForm::TForm(TForm* owner, const FormDescription& description)
@@ -156,13 +166,10 @@ TControl* TForm::FindControl(const std::string& name) const
 
 void TForm::Show()
 {
-    // A window's position is its frame's; the frame's size is known once it has been shown.
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QSize frame = widget_->frameGeometry().size();
-    widget_->move(screen.x() + (screen.width() - frame.width()) / 2,
-                  screen.y() + (screen.height() - frame.height()) / 2);
+    CentreOnScreen(*widget_);
     ChainTabOrder();
     widget_->show();
+    CentreOnScreen(*widget_);  // the frame's size may only be known now
     widget_->raise();
     widget_->activateWindow();
     FocusFirstControl();

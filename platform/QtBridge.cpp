@@ -18,7 +18,7 @@ QColor ToQColor(TColor color)
 
 QFont ToQFont(const TFont& font)
 {
-    QFont result(ToQString(font.Name));
+    QFont result(QString::fromUtf8(font.Name.data(), static_cast<qsizetype>(font.Name.size())));
     result.setPixelSize(font.Height);
     result.setBold(font.Bold);
     return result;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 class TObject {
 public:
@@ -18,8 +19,9 @@ constexpr TColor clRed = 0x0000FF;
 constexpr TColor clBtnFace = 0x8000000F;
 constexpr TColor clWindowText = 0x80000008;
 
+// Font names are literals, so a window description needs no dynamic initialisation.
 struct TFont {
-    std::string Name = "ＭＳ Ｐゴシック";
+    std::string_view Name = "ＭＳ Ｐゴシック";
     int Height = 12;  // character height in pixels
     bool Bold = false;
     TColor Color = clWindowText;

@@ -11,7 +11,6 @@ const FormDescription kForm2{
     .ClientWidth = 697,
     .ClientHeight = 443,
     .Color = clBtnFace,
-    .Font = {},
     .BorderIcons = {.SystemMenu = true, .Minimize = true, .Maximize = false},
     .Icon = kProgramIcon,
     .Controls = {},
