@@ -1,6 +1,5 @@
-// The part palette and the face board under real mouse and touch input: in the practice window,
-// and in a window that sets them up as the game window does (its names, a page control that
-// accepts drops, digits recorded per kind).
+// The part palette and the face board under real mouse and touch input, in the practice window
+// and in the game window (its names, a page control that accepts drops, digits recorded per kind).
 
 #include <QtTest>
 
@@ -10,48 +9,27 @@
 
 #include "parts/PaletteBoard.h"
 #include "platform/Application.h"
+#include "game/Unit3.h"
 #include "practice/Unit2.h"
 #include "tests/support/Drag.h"
 
 namespace {
 
-const PaletteLayout kGamePictures{{
-    {{{8, 8}, {224, 8}, {8, 104}, {224, 104}, {8, 200}, {224, 200}, {8, 296}, {224, 296}}},
-    {{{8, 32}, {224, 31}, {8, 127}, {224, 127}, {8, 223}, {224, 223}, {8, 319}, {224, 319}}},
-    {{{8, 40}, {224, 39}, {8, 135}, {224, 135}, {8, 223}, {224, 223}, {8, 311}, {224, 311}}},
-    {{{8, 24}, {224, 23}, {8, 119}, {224, 119}, {8, 215}, {224, 215}, {8, 311}, {224, 311}}},
-}};
+QString DigitsOf(const TForm3& game)
+{
+    QString digits;
+    for (const std::string* digit : {&game.HeadNo, &game.EyeNo, &game.NoseNo, &game.MouseNo})
+        digits += digit->empty() ? QChar('-') : QChar(digit->front());
+    return digits;
+}
 
-const PaletteBoardSettings kGameLikeSettings{
-    .Words = kGameKindWords,
-    .PaletteAt = {240, 56},
-    .PaletteWidth = 449,
-    .PaletteHeight = 417,
-    .Pictures = kGamePictures,
-    .BoardName = "Panel2",
-    .BoardAt = {12, 200},
-    .PaletteTabOrder = 0,
-    .BoardTabOrder = 1,
-    .PaletteFrameAcceptsDrops = true,
-};
-
-// Nothing but the palette and the board, configured as the game window configures them.
-class GameLikeForm : public TForm {
-public:
-    GameLikeForm()
-        : TForm(nullptr, {.Caption = "game-like", .ClientWidth = 697, .ClientHeight = 480}),
-          Palette(*this, kGameLikeSettings)
-    {
-        Palette.CaptionPages();
-    }
-    PaletteBoard Palette;
-};
-
-// An open window with a palette and a board, and the digit its board last reported per kind.
+// An open window with a palette and a board, and the digit recorded per kind: by the game window
+// in its own fields, by the practice window's board only as it reports each placed part.
 struct Window {
     std::unique_ptr<TForm> form;
     PaletteBoard* palette = nullptr;
-    QString digits = "----";
+    QString reported = "----";
+    std::function<QString()> digits;
 };
 
 std::unique_ptr<Window> Open(const QString& variant)
@@ -60,15 +38,17 @@ std::unique_ptr<Window> Open(const QString& variant)
     if (variant == "practice") {
         auto form = NewForm<TForm2>(nullptr);
         window->palette = &form->Palette;
+        window->palette->OnPartPlaced = [reported = &window->reported](PartKind kind, char digit) {
+            (*reported)[static_cast<int>(IndexOf(kind))] = QChar(digit);
+        };
+        window->digits = [reported = &window->reported] { return *reported; };
         window->form = std::move(form);
     } else {
-        auto form = std::make_unique<GameLikeForm>();
+        auto form = NewForm<TForm3>(nullptr);
         window->palette = &form->Palette;
+        window->digits = [game = form.get()] { return DigitsOf(*game); };
         window->form = std::move(form);
     }
-    window->palette->OnPartPlaced = [digits = &window->digits](PartKind kind, char digit) {
-        (*digits)[static_cast<int>(IndexOf(kind))] = QChar(digit);
-    };
     window->form->Show();
     return window;
 }
@@ -295,7 +275,7 @@ void PaletteBoardTest::drop()
     QCOMPARE(Drag::Pointer(), Qt::ArrowCursor);
 
     QCOMPARE(Board(*window), board);
-    QCOMPARE(window->digits, digits);
+    QCOMPARE(window->digits(), digits);
 }
 
 void PaletteBoardTest::tapPlacesPart()
