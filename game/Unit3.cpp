@@ -86,7 +86,17 @@ TForm3::TForm3(TForm* Owner)
       btnQuit(Find<TButton>("btnQuit")),
       btnStart(Find<TButton>("btnStart")),
       pnlNumber(Find<TPanel>("pnlNumber")),
-      Palette(*this, kGamePalette)
+      Palette(*this, kGamePalette),
+      PageControl1(Palette.PageControl()),
+      TabSheet1(Palette.Page(PartKind::Head)),
+      TabSheet2(Palette.Page(PartKind::Eye)),
+      TabSheet3(Palette.Page(PartKind::Nose)),
+      TabSheet4(Palette.Page(PartKind::Mouth)),
+      Panel2(Palette.Board()),
+      Image1(Palette.Slot(PartKind::Head)),
+      Image2(Palette.Slot(PartKind::Eye)),
+      Image3(Palette.Slot(PartKind::Nose)),
+      Image4(Palette.Slot(PartKind::Mouth))
 {
     OnCreate = Handler(this, &TForm3::FormCreate);
     btnStart->OnClick = Handler(this, &TForm3::btnStartClick);

@@ -28,7 +28,17 @@ public:
     TButton* btnQuit;
     TButton* btnStart;
     TPanel* pnlNumber;
-    PaletteBoard Palette;  // PageControl1 with its pages, and the board Panel2 with Image1..Image4
+    PaletteBoard Palette;  // holds the palette pictures imghead0 ... imgMouse7
+    TPageControl* PageControl1;
+    TTabSheet* TabSheet1;
+    TTabSheet* TabSheet2;
+    TTabSheet* TabSheet3;
+    TTabSheet* TabSheet4;
+    TPanel* Panel2;
+    TImage* Image1;
+    TImage* Image2;
+    TImage* Image3;
+    TImage* Image4;
 
     std::int32_t Life = 0;
     FaceCode Question;
