@@ -216,7 +216,8 @@ TModalResult TForm::ShowModal()
     modalLoop_ = nullptr;
     widget_->hide();
     widget_->setWindowModality(Qt::NonModal);
-    if (opener)  // the keyboard goes back to the window the visit came from, not to whatever the desktop picks
+    // The keyboard goes back to the window the visit came from, not to whatever the desktop picks.
+    if (opener)
         opener->activateWindow();
     return modalResult_;
 }

@@ -182,7 +182,7 @@ pixel()  # FILE X Y -> the colour there as RRGGBB
     convert "$1" -format "%[hex:u.p{$2,$3}]" info: | cut -c1-6
 }
 
-count_colour()  # FILE RRGGBB [WxH+X+Y] -> how many pixels (of that part of the picture) have about that colour
+count_colour()  # FILE RRGGBB [WxH+X+Y] -> how many pixels (of that part) have about that colour
 {
     # the pixels of that colour become transparent; the negated alpha channel then marks them
     convert "$1" ${3:+-crop "$3" +repage} -alpha off -fuzz 10% -transparent "#$2" -alpha extract -negate \

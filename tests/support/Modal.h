@@ -2,7 +2,8 @@
 // Acting on a modal window from inside its own nested loop. A window shown modally does not
 // return to the test until it closes, so the test arms a NextModal first, then does what opens
 // the window; once that window is up and active, the action runs on it (checks it, presses a key).
-// A window that opens without being modal is acted on too, so that the test fails, not hangs.
+// The test fails instead of hanging when the window never becomes active, stays open after the
+// action, or opens without being modal.
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -18,16 +19,15 @@ public:
     using Action = std::function<void(QWidget& modal)>;
 
     // Acts on the first window that opens on top of the one on top right now.
-    explicit NextModal(Action action) : action_(std::move(action)), below_(OnTop())
-    {
-        Poll();
-    }
+    explicit NextModal(Action action) : action_(std::move(action)), below_(OnTop()) { Poll(); }
     NextModal(const NextModal&) = delete;
     NextModal& operator=(const NextModal&) = delete;
 
     bool Seen() const { return seen_; }
 
 private:
+    static constexpr int kPatienceMs = 5000;
+
     static QWidget* OnTop()
     {
         QWidget* modal = QApplication::activeModalWidget();
@@ -38,31 +38,40 @@ private:
     // inside this timer's slot, is still seen by a second NextModal.
     void Poll()
     {
-        QTimer::singleShot(0, &context_, [this] {
-            QWidget* modal = OnTop();
-            if (!modal || modal == below_)
-                return Poll();
-            if (!modal->isActiveWindow())
-                return WaitForActivation(*modal);
-            seen_ = true;
-            action_(*modal);
-        });
+        QTimer::singleShot(0, &context_, [this] { Look(); });
     }
 
-    // A modal window that never becomes active would hold the test forever: close it unseen.
-    void WaitForActivation(QWidget& modal)
+    void Look()
+    {
+        QWidget* top = OnTop();
+        if (!seen_) {
+            if (!top || top == below_)
+                return Poll();
+            if (!top->isActiveWindow())
+                return Wait(*top, "the window opened but never became active");
+            seen_ = true;
+            acted_ = top;
+            waiting_.invalidate();
+            action_(*top);
+            return Poll();
+        }
+        if (acted_ && top == acted_ && acted_->isVisible())
+            Wait(*acted_, "the window stayed open after the action");
+    }
+
+    void Wait(QWidget& window, const char* failure)
     {
         if (!waiting_.isValid())
             waiting_.start();
-        if (waiting_.hasExpired(kActivationLimitMs))
-            modal.close();
-        else
-            Poll();
+        if (!waiting_.hasExpired(kPatienceMs))
+            return Poll();
+        QTest::qFail(failure, __FILE__, __LINE__);
+        window.close();
     }
 
-    static constexpr int kActivationLimitMs = 5000;
     Action action_;
     QPointer<QWidget> below_;
+    QPointer<QWidget> acted_;
     QElapsedTimer waiting_;
     QObject context_;  // its end cancels a look still pending
     bool seen_ = false;

@@ -1,0 +1,177 @@
+// The title window as the child uses it: About visits by double-click, the title window blocked
+// while a modal window is open, the focus on the one button, and the ways the program ends.
+
+#include <QtTest>
+
+#include <QScreen>
+
+#include "app/Unit1.h"
+#include "app/Unit4.h"
+#include "tests/support/Modal.h"
+
+namespace {
+
+QWidget& TitleWindow() { return *Form1->Widget(); }
+QWidget& AboutWindow() { return *Form4->Widget(); }
+
+// The whole window, frame and all, as the child sees it.
+bool CentredOnScreen(const QWidget& window)
+{
+    const QPoint offset = window.frameGeometry().center() - window.screen()->geometry().center();
+    return offset.manhattanLength() <= 1;
+}
+
+// What a modal window looked like while it was up.
+struct Visit {
+    QWidget* window = nullptr;
+    bool centred = false;
+    QWidget* focus = nullptr;
+};
+
+Visit Look(QWidget& modal) { return {&modal, CentredOnScreen(modal), QApplication::focusWidget()}; }
+
+enum class Way { Enter, Space, Click, CloseBox };
+
+// Ends a window's visit the way the child would; the focus decides where a key goes.
+void End(QWidget& window, TButton& button, Way way)
+{
+    switch (way) {
+        case Way::Enter:
+            return PressKey(window, Qt::Key_Return);
+        case Way::Space:
+            return PressKey(window, Qt::Key_Space);
+        case Way::Click:
+            return ClickOn(*button.Widget());
+        case Way::CloseBox:
+            window.close();
+            return;
+    }
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Way)
+
+class TitleWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+    void titleWindowOpensCentredWithFocusOnQuit();
+    void singleClickOnPictureOpensNothing();
+    void everyDoubleClickShowsTheSameAboutWindow();
+    void titleWindowIgnoresInputDuringAboutVisit();
+    void programEnds_data();
+    void programEnds();
+
+private:
+    std::unique_ptr<TApplication> app_;
+};
+
+void TitleWindowTest::initTestCase()
+{
+    app_ = std::make_unique<TApplication>();
+    app_->Initialize();
+    app_->Title = "ピポ吉";
+    app_->CreateForm(Form1);
+    app_->CreateForm(Form4);
+}
+
+void TitleWindowTest::init()
+{
+    Form1->Show();
+    QVERIFY(QTest::qWaitForWindowActive(&TitleWindow()));
+}
+
+void TitleWindowTest::cleanupTestCase() { app_.reset(); }
+
+void TitleWindowTest::titleWindowOpensCentredWithFocusOnQuit()
+{
+    QVERIFY(CentredOnScreen(TitleWindow()));
+    QCOMPARE(QApplication::focusWidget(), Form1->btnQuit->Widget());
+}
+
+void TitleWindowTest::singleClickOnPictureOpensNothing()
+{
+    NextModal unexpected([](QWidget& modal) { modal.close(); });
+    ClickOn(*Form1->Image1->Widget());
+    QVERIFY(!unexpected.Seen());
+    QVERIFY(!AboutWindow().isVisible());
+}
+
+// Each visit ends a different way; the title window has the keyboard again afterwards.
+void TitleWindowTest::everyDoubleClickShowsTheSameAboutWindow()
+{
+    for (Way way : {Way::Enter, Way::Space, Way::Click}) {
+        AboutWindow().move(0, 0);  // each visit must centre it anew
+        Visit seen;
+        NextModal visit([&](QWidget& modal) {
+            seen = Look(modal);
+            End(modal, *Form4->btnOk, way);
+        });
+        DoubleClickOn(*Form1->Image1->Widget());
+        QVERIFY(visit.Seen());
+        QCOMPARE(seen.window, &AboutWindow());
+        QVERIFY(seen.centred);
+        QCOMPARE(seen.focus, Form4->btnOk->Widget());
+        QVERIFY(!AboutWindow().isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(&TitleWindow()));  // the keyboard is back with the title window
+        QCOMPARE(QApplication::focusWidget(), Form1->btnQuit->Widget());
+    }
+}
+
+// Every kind of input that would act on the title window: end the program, open another visit.
+void TitleWindowTest::titleWindowIgnoresInputDuringAboutVisit()
+{
+    int secondVisits = 0;
+    bool titleStayed = false;
+    NextModal visit([&](QWidget& modal) {
+        NextModal second([&](QWidget& other) {
+            ++secondVisits;
+            other.close();
+        });
+        DoubleClickOn(*Form1->Image1->Widget());
+        ClickOn(*Form1->btnQuit->Widget());
+        PressKey(TitleWindow(), Qt::Key_Return);
+        titleStayed = TitleWindow().isVisible();
+        PressKey(modal, Qt::Key_Return);
+    });
+    DoubleClickOn(*Form1->Image1->Widget());
+    QVERIFY(visit.Seen());
+    QCOMPARE(secondVisits, 0);
+    QVERIFY(titleStayed);
+    QVERIFY(TitleWindow().isVisible());
+    QVERIFY(!AboutWindow().isVisible());
+}
+
+void TitleWindowTest::programEnds_data()
+{
+    QTest::addColumn<Way>("way");
+    QTest::newRow("Enter") << Way::Enter;
+    QTest::newRow("space bar") << Way::Space;
+    QTest::newRow("click on 終了") << Way::Click;
+    QTest::newRow("close box") << Way::CloseBox;
+}
+
+// The message loop runs for real and must return; a loop that never ends fails, not hangs.
+void TitleWindowTest::programEnds()
+{
+    QFETCH(Way, way);
+    bool stuck = false;
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+        stuck = true;
+        QCoreApplication::exit(1);
+    });
+    watchdog.start(10000);
+    QTimer::singleShot(0, [&] { End(TitleWindow(), *Form1->btnQuit, way); });
+    Application->Run();
+    QVERIFY2(!stuck, "the message loop did not end");
+    QVERIFY(!TitleWindow().isVisible());
+}
+
+QTEST_MAIN(TitleWindowTest)
+#include "TitleWindowTest.moc"
