@@ -158,7 +158,6 @@ void TControl::Repaint() { widget_->repaint(); }
 
 void TControl::SetDragMode(TDragMode mode)
 {
-    dragMode_ = mode;
     if (mode == TDragMode::dmAutomatic)
         AutoDrag::Enable(*this);
 }

@@ -39,7 +39,6 @@ public:
     TNotifyEvent OnDblClick;
     TDragOverEvent OnDragOver;
     TDragDropEvent OnDragDrop;
-    TDragMode DragMode() const { return dragMode_; }
     void SetDragMode(TDragMode mode);
 
     QWidget* Widget() const { return widget_; }
@@ -59,7 +58,6 @@ private:
     QWidget* widget_;
     TFont font_;
     int tabOrder_ = -1;
-    TDragMode dragMode_ = TDragMode::dmManual;
 };
 
 class TButton : public TControl {
@@ -90,7 +88,6 @@ public:
     TLabel(TForm& form, std::string name, QWidget* parent);
     std::string Caption() const;
     void SetCaption(const std::string& caption);
-    bool AutoSize() const { return autoSize_; }
     void SetAutoSize(bool autoSize);
     void SetAlignment(TAlignment alignment);
 
@@ -106,7 +103,6 @@ public:
     const TPicture& Picture() const { return picture_; }
     void SetPicture(const TPicture& picture);  // takes a copy, as an assignment does
     void ClearPicture();
-    bool AutoSize() const { return autoSize_; }
     void SetAutoSize(bool autoSize);
 
 private:
@@ -119,7 +115,6 @@ public:
     TPanel(TForm& form, std::string name, QWidget* parent);
     std::string Caption() const { return look_.caption; }
     void SetCaption(const std::string& caption);
-    TColor Color() const { return look_.color; }
     void SetColor(TColor color);
     void SetBevels(TBevelCut outer, TBevelCut inner, int width, TBorderStyle border);
 

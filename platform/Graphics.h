@@ -20,7 +20,6 @@ public:
     // Each resource is decoded once per process; later loads share the decoded image.
     static TPicture FromResource(const std::string& resource);
 
-    void Assign(const TPicture& source) { *this = source; }
     void Clear();
     bool Empty() const;
     int Width() const;

@@ -13,7 +13,6 @@ public:
 
 // 0x00BBGGRR for plain colours; values with the top bit set name a colour of the desktop theme.
 using TColor = std::uint32_t;
-constexpr TColor clBlack = 0x000000;
 constexpr TColor clWhite = 0xFFFFFF;
 constexpr TColor clRed = 0x0000FF;
 constexpr TColor clBtnFace = 0x8000000F;
@@ -43,7 +42,7 @@ constexpr TModalResult mrOk = 1;
 constexpr TModalResult mrCancel = 2;
 
 enum class TDragMode { dmManual, dmAutomatic };
-enum class TDragState { dsDragEnter, dsDragLeave, dsDragMove };
+enum class TDragState { dsDragEnter, dsDragMove };
 enum class TAlignment { taLeftJustify, taCenter };
 enum class TBevelCut { bvNone, bvLowered, bvRaised };
 enum class TBorderStyle { bsNone, bsSingle };
