@@ -25,7 +25,13 @@ void OnError(j_common_ptr info)
     std::longjmp(errors->resume, 1);
 }
 
-void OnMessage(j_common_ptr, int) {}  // warnings stay quiet: a picture either decodes or it doesn't
+// A warning means damaged data (libjpeg would fill the rest with grey): a built-in picture
+// either decodes cleanly or not at all.
+void OnMessage(j_common_ptr info, int level)
+{
+    if (level < 0)
+        OnError(info);
+}
 
 bool Fail(jpeg_decompress_struct& info, ErrorManager& errors, const char* message)
 {

@@ -1,0 +1,72 @@
+// The built-in part pictures as the program decodes them: all different, of the catalogue's
+// sizes, decoded once and shared by both play windows, and damaged data refused with an error
+// rather than ending the program.
+
+#include "assets/Pictures.h"
+#include "game/Unit3.h"
+#include "platform/Exception.h"
+#include "platform/JpegImage.h"
+#include "practice/Unit2.h"
+
+#include <QFile>
+#include <QTest>
+
+class PicturesTest : public QObject {
+    Q_OBJECT
+
+    TApplication app_;
+
+private slots:
+    void initTestCase() { app_.Initialize(); }
+
+    void decodedPartsAllDiffer()
+    {
+        const std::array<QSize, kKindCount> sizes{QSize(209, 89), QSize(209, 46), QSize(209, 36), QSize(209, 55)};
+        std::vector<QImage> decoded;
+        for (PartKind kind : kAllKinds)
+            for (int digit = 0; digit < kVariantCount; ++digit) {
+                const QImage image = TPicture::FromResource(PartPicture(kind, digit)).Image();
+                QCOMPARE(image.size(), sizes[IndexOf(kind)]);
+                for (const QImage& earlier : decoded)
+                    QVERIFY2(image != earlier, PartPicture(kind, digit).c_str());
+                decoded.push_back(image);
+            }
+    }
+
+    void bothWindowsShowTheSameDecodedPictures()
+    {
+        const auto practice = NewForm<TForm2>(nullptr);
+        const auto game = NewForm<TForm3>(nullptr);
+        for (PartKind kind : kAllKinds)
+            for (int digit = 0; digit < kVariantCount; ++digit) {
+                const QImage& a = practice->Palette.PalettePicture(kind, digit)->Picture().Image();
+                const QImage& b = game->Palette.PalettePicture(kind, digit)->Picture().Image();
+                QCOMPARE(a.cacheKey(), b.cacheKey());  // one decoded image, shared
+            }
+    }
+
+    void damagedData_data()
+    {
+        QFile file(":/parts/head3.jpg");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray picture = file.readAll();
+        QTest::addColumn<QByteArray>("data");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("not a JPEG") << QByteArray("BM this is a bitmap, not a JPEG picture");
+        QTest::newRow("header only") << picture.left(120);
+        QTest::newRow("cut in the middle") << picture.left(picture.size() / 2);
+        QByteArray scrambled = picture;
+        for (qsizetype i = picture.size() / 3; i < picture.size() / 2; ++i)
+            scrambled[i] = static_cast<char>(0xFF);
+        QTest::newRow("scrambled scan") << scrambled;
+    }
+
+    void damagedData()
+    {
+        QFETCH(QByteArray, data);
+        QVERIFY_THROWS_EXCEPTION(Exception, TJPEGImage::Decode(data));
+    }
+};
+
+QTEST_MAIN(PicturesTest)
+#include "PicturesTest.moc"
