@@ -3,9 +3,11 @@
 #include "platform/WaveFile.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QSoundEffect>
 #include <QThread>
 #include <QUrl>
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -41,10 +43,26 @@ SoundThread*& Sounds()
     return sounds;
 }
 
+// Qt's sample cache deadlocks at exit if a sound is still being loaded then, which happens when
+// the program ends right after opening the game window; so loading is let finish first.
+void FinishLoading(const SoundThread& sounds)
+{
+    constexpr int kLongestLoadMs = 2000;
+    QDeadlineTimer deadline(kLongestLoadMs);
+    const auto loading = [&] {
+        return std::any_of(sounds.effects.begin(), sounds.effects.end(), [](const auto& entry) {
+            return entry.second && entry.second->status() == QSoundEffect::Loading;
+        });
+    };
+    while (loading() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
 // With the Qt application the effects end on their own thread, and then the thread.
 void StopSounds()
 {
     SoundThread* sounds = std::exchange(Sounds(), nullptr);
+    QMetaObject::invokeMethod(sounds->home, [sounds] { FinishLoading(*sounds); }, Qt::BlockingQueuedConnection);
     sounds->home->deleteLater();
     sounds->thread.quit();
     sounds->thread.wait();
