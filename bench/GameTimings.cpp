@@ -5,6 +5,7 @@
 #include "game/Unit3.h"
 #include "platform/Pause.h"
 #include "platform/Sound.h"
+#include "tests/support/Application.h"
 
 #include <QApplication>
 #include <chrono>
@@ -40,9 +41,7 @@ long PeakResidentKilobytes()
 
 int main()
 {
-    TApplication application;
-    Application->Initialize();
-    Application->Title = "ピポ吉";
+    const auto application = StartApplication();
     SetPauseHook([](unsigned) {});
     SetSoundHook([](const std::string&) {});
 

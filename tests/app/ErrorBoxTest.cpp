@@ -7,6 +7,7 @@
 
 #include "platform/Application.h"
 #include "platform/Exception.h"
+#include "tests/support/Application.h"
 #include "tests/support/Modal.h"
 
 namespace {
@@ -74,9 +75,7 @@ private:
 
 void ErrorBoxTest::initTestCase()
 {
-    app_ = std::make_unique<TApplication>();
-    app_->Initialize();
-    app_->Title = "ピポ吉";
+    app_ = StartApplication();
 }
 
 void ErrorBoxTest::cleanupTestCase() { app_.reset(); }

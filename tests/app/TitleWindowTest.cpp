@@ -7,6 +7,7 @@
 
 #include "app/Unit1.h"
 #include "app/Unit4.h"
+#include "tests/support/Application.h"
 #include "tests/support/Modal.h"
 
 namespace {
@@ -72,9 +73,7 @@ private:
 
 void TitleWindowTest::initTestCase()
 {
-    app_ = std::make_unique<TApplication>();
-    app_->Initialize();
-    app_->Title = "ピポ吉";
+    app_ = StartApplication();
     app_->CreateForm(Form1);
     app_->CreateForm(Form4);
 }

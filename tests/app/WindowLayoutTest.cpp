@@ -10,6 +10,7 @@
 #include "app/Credits.h"
 #include "app/Unit1.h"
 #include "app/Unit4.h"
+#include "tests/support/Application.h"
 
 namespace {
 
@@ -163,9 +164,7 @@ private:
 
 void WindowLayoutTest::initTestCase()
 {
-    app_ = std::make_unique<TApplication>();
-    app_->Initialize();
-    app_->Title = "ピポ吉";
+    app_ = StartApplication();
     app_->CreateForm(Form1);
     app_->CreateForm(Form4);
     Form1->Show();

@@ -5,6 +5,7 @@
 #include "game/Unit3.h"
 #include "platform/Pause.h"
 #include "platform/Sound.h"
+#include "tests/support/Application.h"
 #include "tests/support/Drag.h"
 #include "tests/support/Modal.h"
 
@@ -91,7 +92,7 @@ class GameWindowTest : public QObject {
     Q_OBJECT
 
 private:
-    TApplication app_;
+    std::unique_ptr<TApplication> app_;
     std::unique_ptr<TForm3> form_;
     std::vector<unsigned> pauses_;
     std::vector<std::string> sounds_;
@@ -114,8 +115,7 @@ private:
 private slots:
     void initTestCase()
     {
-        app_.Initialize();
-        app_.Title = "ピポ吉";
+        app_ = StartApplication();
         SetPauseHook([this](unsigned ms) {
             pauses_.push_back(ms);
             if (auto action = duringPause_)  // a copy: the action may install the next one

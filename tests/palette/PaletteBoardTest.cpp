@@ -11,6 +11,7 @@
 #include "platform/Application.h"
 #include "game/Unit3.h"
 #include "practice/Unit2.h"
+#include "tests/support/Application.h"
 #include "tests/support/Drag.h"
 
 namespace {
@@ -175,9 +176,7 @@ private:
 
 void PaletteBoardTest::initTestCase()
 {
-    app_ = std::make_unique<TApplication>();
-    app_->Initialize();
-    app_->Title = "ピポ吉";
+    app_ = StartApplication();
 }
 
 // Each row: a part placed beforehand by a click (if any), then a drag from the source, with the

@@ -12,6 +12,7 @@
 #include "app/Unit1.h"
 #include "assets/Pictures.h"
 #include "practice/Unit2.h"
+#include "tests/support/Application.h"
 #include "tests/support/Drag.h"
 #include "tests/support/Modal.h"
 
@@ -150,9 +151,7 @@ private:
 
 void PracticeWindowTest::initTestCase()
 {
-    app_ = std::make_unique<TApplication>();
-    app_->Initialize();
-    app_->Title = "ピポ吉";
+    app_ = StartApplication();
     app_->CreateForm(Form1);
     Form1->Show();
     built_ = NewForm<TForm2>(nullptr);

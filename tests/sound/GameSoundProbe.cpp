@@ -4,6 +4,7 @@
 
 #include "game/Unit3.h"
 #include "platform/Pause.h"
+#include "tests/support/Application.h"
 #include "tests/support/Drag.h"
 
 #include <QTest>
@@ -35,9 +36,7 @@ int main(int argc, char** argv)
 {
     const std::string_view answer = argc == 2 ? argv[1] : "";
     if (answer != "right" && answer != "wrong") return 2;
-    TApplication app;
-    app.Initialize();
-    app.Title = "ピポ吉";
+    const auto application = StartApplication();
     SetPauseHook([](unsigned ms) {
         std::this_thread::sleep_for(std::chrono::milliseconds(std::min(ms, kLongestPauseMs)));
     });
