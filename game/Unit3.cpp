@@ -175,8 +175,9 @@ void TForm3::btnOkClick(TObject*)
 void TForm3::ShowProblem()
 {
     const FaceCode face = DrawFace(Random);
+    const auto places = PlacesOf(face);
     for (PartKind kind : kAllKinds) {
-        DrawPart(face, kind);
+        DrawPart(face, kind, places[IndexOf(kind)]);
         Question += face[IndexOf(kind)];
     }
     PaintBox1->SetVisible(true);
@@ -187,8 +188,9 @@ void TForm3::ShowProblem()
 
 void TForm3::ShowAnswer()
 {
+    const auto places = PlacesOf(Question);
     for (PartKind kind : kAllKinds)
-        DrawPart(Question, kind);
+        DrawPart(Question, kind, places[IndexOf(kind)]);
 }
 
 // Markers show the lives left as apples from the left, lost lives crossed out on the right.
@@ -207,13 +209,17 @@ const TPicture& TForm3::PictureOf(const FaceCode& face, PartKind kind) const
     return PartTable[IndexOf(kind)][digit]->Picture();
 }
 
-// Each part goes into its place of the 0.4-scale face; the places follow from the picture sizes.
-void TForm3::DrawPart(const FaceCode& face, PartKind kind)
+// Where each part of the 0.4-scale face goes follows from the sizes of its pictures.
+std::array<LayoutRect, kKindCount> TForm3::PlacesOf(const FaceCode& face) const
 {
     std::array<PictureSize, kKindCount> sizes{};
-    for (PartKind k : kAllKinds)
-        sizes[IndexOf(k)] = {PictureOf(face, k).Width(), PictureOf(face, k).Height()};
-    const LayoutRect place = LayoutFace(sizes)[IndexOf(kind)];
+    for (PartKind kind : kAllKinds)
+        sizes[IndexOf(kind)] = {PictureOf(face, kind).Width(), PictureOf(face, kind).Height()};
+    return LayoutFace(sizes);
+}
+
+void TForm3::DrawPart(const FaceCode& face, PartKind kind, const LayoutRect& place)
+{
     PaintBox1->Canvas().StretchDraw({place.left, place.top, place.right, place.bottom}, PictureOf(face, kind));
 }
 

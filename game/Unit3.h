@@ -2,6 +2,7 @@
 // The game window: a face is shown briefly, the child rebuilds it on the board and presses
 // "できた"; right answers score and shorten the display time, wrong ones cost one of three lives.
 
+#include "game/FaceLayout.h"
 #include "game/RandomGenerator.h"
 #include "parts/FaceCode.h"
 #include "parts/PaletteBoard.h"
@@ -64,6 +65,7 @@ public:
 private:
     std::string& RecordedDigit(PartKind kind);
     const TPicture& PictureOf(const FaceCode& face, PartKind kind) const;
-    void DrawPart(const FaceCode& face, PartKind kind);
+    std::array<LayoutRect, kKindCount> PlacesOf(const FaceCode& face) const;
+    void DrawPart(const FaceCode& face, PartKind kind, const LayoutRect& place);
     void ShowLives();
 };
