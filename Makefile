@@ -3,28 +3,32 @@ BUILD      := build
 TEST_BUILD := build-test
 JOBS       := $(shell nproc)
 
-.PHONY: run test bench build deps clean
+.PHONY: run test bench build package deps test-deps clean
 
 run: build
 	$(BUILD)/bin/pipokichi
 
+# A player's build: warnings stay warnings.
 build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DPIPO_TESTS=OFF >/dev/null
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DPIPO_TESTS=OFF -DPIPO_WERROR=OFF >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 
-test: deps
-	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DPIPO_TESTS=ON -DPIPO_SANITIZE=ON >/dev/null
+test: test-deps
+	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DPIPO_TESTS=ON -DPIPO_SANITIZE=ON -DPIPO_WERROR=ON >/dev/null
 	cmake --build $(TEST_BUILD) -j $(JOBS)
 	tools/run-tests.sh $(TEST_BUILD)
 
 # Release build, offscreen: the timings a child would feel.
-bench: deps
-	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DPIPO_TESTS=ON >/dev/null
+bench: test-deps
+	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DPIPO_TESTS=ON -DPIPO_WERROR=ON >/dev/null
 	cmake --build build-bench -j $(JOBS) --target game_timings
 	QT_QPA_PLATFORM=offscreen build-bench/bin/game_timings
 
 deps:
-	@tools/install-deps.sh
+	@tools/install-deps.sh run
+
+test-deps:
+	@tools/install-deps.sh test
 
 clean:
 	rm -rf $(BUILD) $(TEST_BUILD) build-bench

@@ -1,16 +1,33 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the game and the tests need, and only those missing.
-# Quick and silent when everything is there already.
+# Installs the Debian packages a command needs, and only those missing; quick and silent when
+# everything is there already.
+#   tools/install-deps.sh run    building and playing the game (make run, make package)
+#   tools/install-deps.sh test   the above plus the test and benchmark tools (make test, make bench)
 set -euo pipefail
 
-packages=(
+# Building the game, and what it needs at run time that no library pulls in: the Japanese
+# fonts of the window texts.
+run_packages=(
   build-essential cmake
   qt6-base-dev qt6-multimedia-dev
-  libjpeg62-turbo-dev libjpeg-turbo-progs
+  libjpeg62-turbo-dev
   fonts-ipafont-gothic
+)
+
+# The tests of the real program: an X server of their own (xauth because --no-install-recommends
+# leaves it out of xvfb and xvfb-run needs it), a hand on the mouse, eyes on the screen, a sound
+# server to record what is heard, and the checks of the installed package.
+test_packages=(
   xvfb xauth xdotool imagemagick faketime
   pulseaudio pulseaudio-utils
+  desktop-file-utils appstream strace
 )
+
+case ${1:-} in
+  run) packages=("${run_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
@@ -23,5 +40,4 @@ echo "Installing missing packages: ${missing[*]}"
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 $sudo apt-get -o DPkg::Lock::Timeout=600 update -qq
-# xauth is listed above because --no-install-recommends leaves it out and xvfb-run needs it.
 DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
