@@ -18,11 +18,14 @@ test: test-deps
 	cmake --build $(TEST_BUILD) -j $(JOBS)
 	tools/run-tests.sh $(TEST_BUILD)
 
-# Release build, offscreen: the timings a child would feel.
+# Release build against the toolkit's floor, on an X server of its own; prints the table and
+# fails when a goal is missed. Takes a few minutes.
+BENCH_TARGETS := pipokichi floor_dialogs face_draw_timings pipo_bench
 bench: test-deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DPIPO_TESTS=ON -DPIPO_WERROR=ON >/dev/null
-	cmake --build build-bench -j $(JOBS) --target game_timings
-	QT_QPA_PLATFORM=offscreen build-bench/bin/game_timings
+	cmake --build build-bench -j $(JOBS) --target $(BENCH_TARGETS)
+	build-bench/bin/pipo_bench build-bench/bin/pipokichi build-bench/bin/floor_dialogs \
+	  build-bench/bin/face_draw_timings
 
 deps:
 	@tools/install-deps.sh run

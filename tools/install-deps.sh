@@ -21,6 +21,7 @@ test_packages=(
   xvfb xauth xdotool imagemagick faketime
   pulseaudio pulseaudio-utils
   desktop-file-utils appstream strace
+  libx11-dev libxdamage-dev libxtst-dev
 )
 
 case ${1:-} in

@@ -1,0 +1,62 @@
+#include "bench/FloorFace.h"
+
+#include "game/FaceLayout.h"
+
+#include <QPainter>
+#include <cstring>
+
+struct FloorFace::Box : QWidget {
+    explicit Box(QWidget* parent) : QWidget(parent)
+    {
+        setGeometry(72, 80, 89, 89);
+        drawing = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+    }
+
+    void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(0, 0, drawing); }
+
+    QImage drawing;
+};
+
+namespace {
+
+QImage ToImage(const RgbPicture& picture)
+{
+    QImage image(picture.width, picture.height, QImage::Format_RGB888);
+    const std::size_t stride = static_cast<std::size_t>(picture.width) * 3;
+    for (int y = 0; y < picture.height; ++y)
+        std::memcpy(image.scanLine(y), picture.rows.data() + stride * static_cast<std::size_t>(y), stride);
+    return image;
+}
+
+}  // namespace
+
+FloorFace::FloorFace() : box_(new Box(this))
+{
+    setFixedSize(702, 482);
+    for (const RgbPicture& picture : DecodePartJpegs())
+        parts_.push_back(ToImage(picture));
+}
+
+void FloorFace::DrawRandomFace()
+{
+    std::uniform_int_distribution<int> digit(0, 7);
+    std::array<const QImage*, kKindCount> face{};
+    std::array<PictureSize, kKindCount> sizes{};
+    for (std::size_t kind = 0; kind < kKindCount; ++kind) {
+        face[kind] = &parts_[kind * 8 + static_cast<std::size_t>(digit(random_))];
+        sizes[kind] = {face[kind]->width(), face[kind]->height()};
+    }
+    const auto places = LayoutFace(sizes);
+    box_->drawing.fill(Qt::transparent);
+    for (std::size_t kind = 0; kind < kKindCount; ++kind) {
+        {
+            QPainter painter(&box_->drawing);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            const LayoutRect& place = places[kind];
+            painter.drawImage(
+                QRect(place.left, place.top, place.right - place.left, place.bottom - place.top),
+                *face[kind]);
+        }
+        box_->repaint();
+    }
+}
