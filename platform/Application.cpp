@@ -1,6 +1,6 @@
 #include "platform/Application.h"
 
-#include "platform/QtBridge.h"
+#include "platform/internal/QtBridge.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -14,10 +14,14 @@ char programName[] = "pipokichi";
 char* arguments[] = {programName, nullptr};
 }  // namespace
 
+struct TApplication::NativeApplication {
+    QApplication application{argumentCount, arguments};
+};
+
 TApplication::TApplication()
 {
     if (!QApplication::instance())
-        ownApp_ = std::make_unique<QApplication>(argumentCount, arguments);
+        ownApp_ = std::make_unique<NativeApplication>();
     Application = this;
 }
 
@@ -30,7 +34,7 @@ TApplication::~TApplication()
 
 void TApplication::Initialize()
 {
-    QApplication::setStyle("Fusion");  // the same look on every desktop
+    QApplication::setStyle("Fusion");                // the same look on every desktop
     QApplication::setQuitOnLastWindowClosed(false);  // the main window's closing ends the loop
     InstallFontSubstitutes();
 }
@@ -65,7 +69,8 @@ void TApplication::HandleEvent(const std::function<void()>& handler)
 
 void TApplication::ShowException(const std::exception& error)
 {
-    QMessageBox box(QMessageBox::Critical, ToQString(Title), QString::fromUtf8(error.what()), QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, ToQString(Title), QString::fromUtf8(error.what()),
+                    QMessageBox::Ok);
     box.exec();
 }
 

@@ -9,8 +9,6 @@
 #include <string>
 #include <vector>
 
-class QApplication;
-
 class TApplication {
 public:
     TApplication();  // uses an existing Qt application object if there is one (tests make their own)
@@ -44,7 +42,8 @@ public:
 private:
     void Adopt(std::unique_ptr<TForm> form);
 
-    std::unique_ptr<QApplication> ownApp_;
+    struct NativeApplication;  // the window system's application object, when this one made it
+    std::unique_ptr<NativeApplication> ownApp_;
     std::vector<std::unique_ptr<TForm>> forms_;
     TForm* mainForm_ = nullptr;
 };

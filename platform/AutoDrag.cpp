@@ -2,6 +2,7 @@
 
 #include "platform/Application.h"
 #include "platform/Controls.h"
+#include "platform/internal/Native.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -21,15 +22,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:  // the second press of a double click drags too
-            return Press(watched, static_cast<QMouseEvent*>(event));
-        case QEvent::MouseMove:
-            return source_ && Move(static_cast<QMouseEvent*>(event));
-        case QEvent::MouseButtonRelease:
-            return source_ && Release(static_cast<QMouseEvent*>(event));
-        default:
-            return false;
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick:  // the second press of a double click drags too
+                return Press(watched, static_cast<QMouseEvent*>(event));
+            case QEvent::MouseMove:
+                return source_ && Move(static_cast<QMouseEvent*>(event));
+            case QEvent::MouseButtonRelease:
+                return source_ && Release(static_cast<QMouseEvent*>(event));
+            default:
+                return false;
         }
     }
 
@@ -38,10 +39,10 @@ private:
     {
         if (event->button() != Qt::LeftButton || source_)
             return false;
-        source_ = TControl::Of(static_cast<QWidget*>(watched));
+        source_ = ControlOf(static_cast<QWidget*>(watched));
         lastTarget_ = nullptr;
         // A window closed while the button is held takes the dragged control, and the drag, with it.
-        sourceGone_ = QObject::connect(source_->Widget(), &QObject::destroyed, this, [this] { End(); });
+        sourceGone_ = QObject::connect(WidgetOf(*source_), &QObject::destroyed, this, [this] { End(); });
         QGuiApplication::setOverrideCursor(PointerFor(Accepts(event)));
         return true;
     }
@@ -66,7 +67,8 @@ private:
             return true;
         TControl* source = source_;
         TControl* target = Accepts(event);
-        const QPoint at = target ? target->Widget()->mapFromGlobal(event->globalPosition().toPoint()) : QPoint();
+        const QPoint at =
+            target ? WidgetOf(*target)->mapFromGlobal(event->globalPosition().toPoint()) : QPoint();
         End();
         if (target && target->OnDragDrop)
             Application->HandleEvent([&] { target->OnDragDrop(target, source, at.x(), at.y()); });
@@ -87,7 +89,7 @@ private:
             return nullptr;
         const TDragState state = target == lastTarget_ ? TDragState::dsDragMove : TDragState::dsDragEnter;
         lastTarget_ = target;
-        const QPoint at = target->Widget()->mapFromGlobal(event->globalPosition().toPoint());
+        const QPoint at = WidgetOf(*target)->mapFromGlobal(event->globalPosition().toPoint());
         bool accept = true;
         Application->HandleEvent([&] { target->OnDragOver(target, source_, at.x(), at.y(), state, accept); });
         return accept ? target : nullptr;
@@ -95,12 +97,12 @@ private:
 
     TControl* ControlAt(const QPoint& global) const
     {
-        QWidget* window = source_->Widget()->window();
+        QWidget* window = WidgetOf(*source_)->window();
         const QPoint local = window->mapFromGlobal(global);
         if (!window->rect().contains(local))
             return nullptr;
         QWidget* child = window->childAt(local);
-        return child ? TControl::Of(child) : nullptr;
+        return child ? ControlOf(child) : nullptr;
     }
 
     TControl* source_ = nullptr;
@@ -110,7 +112,4 @@ private:
 
 }  // namespace
 
-void AutoDrag::Enable(TControl& control)
-{
-    control.Widget()->installEventFilter(&DragFilter::Instance());
-}
+void AutoDrag::Enable(TControl& control) { WidgetOf(control)->installEventFilter(&DragFilter::Instance()); }

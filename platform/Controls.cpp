@@ -2,7 +2,8 @@
 
 #include "platform/Application.h"
 #include "platform/AutoDrag.h"
-#include "platform/QtBridge.h"
+#include "platform/internal/Native.h"
+#include "platform/internal/QtBridge.h"
 
 #include <QApplication>
 #include <QImage>
@@ -46,7 +47,7 @@ protected:
         if (control_.Picture().Empty())
             return;  // an empty picture shows whatever lies beneath
         QPainter painter(this);
-        painter.drawImage(0, 0, control_.Picture().Image());
+        painter.drawImage(0, 0, ImageOf(control_.Picture()));
     }
     void mouseDoubleClickEvent(QMouseEvent* event) override
     {
@@ -107,15 +108,17 @@ private:
 
 }  // namespace
 
-TControl::TControl(TForm& form, std::string name, QWidget* widget)
-    : form_(form), name_(std::move(name)), widget_(widget)
+TControl::TControl(TForm& form, std::string name, const NativeWidget& widget)
+    : form_(form), name_(std::move(name)), native_(std::make_unique<NativeWidget>(widget))
 {
-    Registry()[widget_] = this;
+    Registry()[native_->widget] = this;
 }
 
-TControl::~TControl() { Registry().erase(widget_); }
+TControl::~TControl() { Registry().erase(native_->widget); }
 
-TControl* TControl::Of(const QWidget* widget)
+QWidget* WidgetOf(const TControl& control) { return control.Native().widget; }
+
+TControl* ControlOf(const QWidget* widget)
 {
     for (; widget; widget = widget->parentWidget()) {
         auto found = Registry().find(widget);
@@ -125,36 +128,36 @@ TControl* TControl::Of(const QWidget* widget)
     return nullptr;
 }
 
-int TControl::Left() const { return widget_->x(); }
-int TControl::Top() const { return widget_->y(); }
-int TControl::Width() const { return widget_->width(); }
-int TControl::Height() const { return widget_->height(); }
+int TControl::Left() const { return WidgetOf(*this)->x(); }
+int TControl::Top() const { return WidgetOf(*this)->y(); }
+int TControl::Width() const { return WidgetOf(*this)->width(); }
+int TControl::Height() const { return WidgetOf(*this)->height(); }
 
 void TControl::SetBounds(int left, int top, int width, int height)
 {
-    widget_->setGeometry(left, top, width, height);
+    WidgetOf(*this)->setGeometry(left, top, width, height);
 }
 
 void TControl::SetVisible(bool visible)
 {
     visible_ = visible;
-    widget_->setVisible(visible);
+    WidgetOf(*this)->setVisible(visible);
 }
 
-bool TControl::Enabled() const { return !widget_->testAttribute(Qt::WA_ForceDisabled); }
-void TControl::SetEnabled(bool enabled) { widget_->setEnabled(enabled); }
+bool TControl::Enabled() const { return !WidgetOf(*this)->testAttribute(Qt::WA_ForceDisabled); }
+void TControl::SetEnabled(bool enabled) { WidgetOf(*this)->setEnabled(enabled); }
 
 void TControl::SetFont(const TFont& font)
 {
     font_ = font;
-    widget_->setFont(ToQFont(font));
-    QPalette palette = widget_->palette();
+    WidgetOf(*this)->setFont(ToQFont(font));
+    QPalette palette = WidgetOf(*this)->palette();
     palette.setColor(QPalette::WindowText, ToQColor(font.Color));
     palette.setColor(QPalette::ButtonText, ToQColor(font.Color));
-    widget_->setPalette(palette);
+    WidgetOf(*this)->setPalette(palette);
 }
 
-void TControl::Repaint() { widget_->repaint(); }
+void TControl::Repaint() { WidgetOf(*this)->repaint(); }
 
 void TControl::SetDragMode(TDragMode mode)
 {
@@ -174,18 +177,21 @@ void TControl::DblClick()
         Application->HandleEvent([this] { OnDblClick(this); });
 }
 
-TButton::TButton(TForm& form, std::string name, QWidget* parent)
-    : TControl(form, std::move(name), new ButtonWidget(parent))
+TButton::TButton(TForm& form, std::string name, const NativeWidget& parent)
+    : TControl(form, std::move(name), {new ButtonWidget(parent.widget)})
 {
-    auto* button = static_cast<QPushButton*>(Widget());
+    auto* button = static_cast<QPushButton*>(WidgetOf(*this));
     button->setAutoDefault(false);
     QObject::connect(button, &QPushButton::clicked, [this] { Press(); });
 }
 
-std::string TButton::Caption() const { return FromQString(static_cast<QPushButton*>(Widget())->text()); }
+std::string TButton::Caption() const
+{
+    return FromQString(static_cast<QPushButton*>(WidgetOf(*this))->text());
+}
 void TButton::SetCaption(const std::string& caption)
 {
-    static_cast<QPushButton*>(Widget())->setText(ToQString(caption));
+    static_cast<QPushButton*>(WidgetOf(*this))->setText(ToQString(caption));
 }
 
 // A button with a modal result and no click handler ends its window's modal visit.
@@ -196,10 +202,10 @@ void TButton::Press()
         Form().SetModalResult(modalResult_);
 }
 
-TSpeedButton::TSpeedButton(TForm& form, std::string name, QWidget* parent)
-    : TControl(form, std::move(name), new QToolButton(parent))
+TSpeedButton::TSpeedButton(TForm& form, std::string name, const NativeWidget& parent)
+    : TControl(form, std::move(name), {new QToolButton(parent.widget)})
 {
-    auto* button = static_cast<QToolButton*>(Widget());
+    auto* button = static_cast<QToolButton*>(WidgetOf(*this));
     button->setFocusPolicy(Qt::NoFocus);
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     QObject::connect(button, &QToolButton::clicked, [this] { Click(); });
@@ -207,25 +213,25 @@ TSpeedButton::TSpeedButton(TForm& form, std::string name, QWidget* parent)
 
 std::string TSpeedButton::Caption() const
 {
-    return FromQString(static_cast<QToolButton*>(Widget())->text());
+    return FromQString(static_cast<QToolButton*>(WidgetOf(*this))->text());
 }
 void TSpeedButton::SetCaption(const std::string& caption)
 {
-    static_cast<QToolButton*>(Widget())->setText(ToQString(caption));
+    static_cast<QToolButton*>(WidgetOf(*this))->setText(ToQString(caption));
 }
-bool TSpeedButton::Flat() const { return static_cast<QToolButton*>(Widget())->autoRaise(); }
-void TSpeedButton::SetFlat(bool flat) { static_cast<QToolButton*>(Widget())->setAutoRaise(flat); }
+bool TSpeedButton::Flat() const { return static_cast<QToolButton*>(WidgetOf(*this))->autoRaise(); }
+void TSpeedButton::SetFlat(bool flat) { static_cast<QToolButton*>(WidgetOf(*this))->setAutoRaise(flat); }
 
-TLabel::TLabel(TForm& form, std::string name, QWidget* parent)
-    : TControl(form, std::move(name), new QLabel(parent))
+TLabel::TLabel(TForm& form, std::string name, const NativeWidget& parent)
+    : TControl(form, std::move(name), {new QLabel(parent.widget)})
 {
-    static_cast<QLabel*>(Widget())->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    static_cast<QLabel*>(WidgetOf(*this))->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
-std::string TLabel::Caption() const { return FromQString(static_cast<QLabel*>(Widget())->text()); }
+std::string TLabel::Caption() const { return FromQString(static_cast<QLabel*>(WidgetOf(*this))->text()); }
 void TLabel::SetCaption(const std::string& caption)
 {
-    static_cast<QLabel*>(Widget())->setText(ToQString(caption));
+    static_cast<QLabel*>(WidgetOf(*this))->setText(ToQString(caption));
     FitToText();
 }
 void TLabel::SetAutoSize(bool autoSize)
@@ -236,17 +242,17 @@ void TLabel::SetAutoSize(bool autoSize)
 void TLabel::SetAlignment(TAlignment alignment)
 {
     const Qt::Alignment horizontal = alignment == TAlignment::taCenter ? Qt::AlignHCenter : Qt::AlignLeft;
-    static_cast<QLabel*>(Widget())->setAlignment(horizontal | Qt::AlignTop);
+    static_cast<QLabel*>(WidgetOf(*this))->setAlignment(horizontal | Qt::AlignTop);
 }
 void TLabel::FitToText()
 {
     if (autoSize_)
-        Widget()->resize(Widget()->sizeHint());
+        WidgetOf(*this)->resize(WidgetOf(*this)->sizeHint());
 }
 
 // The widgets keep a reference to their control, which is complete by the time they paint.
-TImage::TImage(TForm& form, std::string name, QWidget* parent)
-    : TControl(form, std::move(name), new ImageWidget(*this, parent))
+TImage::TImage(TForm& form, std::string name, const NativeWidget& parent)
+    : TControl(form, std::move(name), {new ImageWidget(*this, parent.widget)})
 {
 }
 
@@ -254,38 +260,38 @@ void TImage::SetPicture(const TPicture& picture)
 {
     picture_ = picture;
     if (autoSize_)
-        Widget()->resize(picture_.Width(), picture_.Height());
-    Widget()->update();
+        WidgetOf(*this)->resize(picture_.Width(), picture_.Height());
+    WidgetOf(*this)->update();
 }
 
 void TImage::ClearPicture()
 {
     picture_.Clear();
-    Widget()->update();
+    WidgetOf(*this)->update();
 }
 
 void TImage::SetAutoSize(bool autoSize)
 {
     autoSize_ = autoSize;
     if (autoSize_ && !picture_.Empty())
-        Widget()->resize(picture_.Width(), picture_.Height());
+        WidgetOf(*this)->resize(picture_.Width(), picture_.Height());
 }
 
-TPanel::TPanel(TForm& form, std::string name, QWidget* parent)
-    : TControl(form, std::move(name), new PanelWidget(*this, parent))
+TPanel::TPanel(TForm& form, std::string name, const NativeWidget& parent)
+    : TControl(form, std::move(name), {new PanelWidget(*this, parent.widget)})
 {
 }
 
 void TPanel::SetCaption(const std::string& caption)
 {
     look_.caption = caption;
-    Widget()->update();
+    WidgetOf(*this)->update();
 }
 
 void TPanel::SetColor(TColor color)
 {
     look_.color = color;
-    Widget()->update();
+    WidgetOf(*this)->update();
 }
 
 void TPanel::SetBevels(TBevelCut outer, TBevelCut inner, int width, TBorderStyle border)
@@ -294,5 +300,5 @@ void TPanel::SetBevels(TBevelCut outer, TBevelCut inner, int width, TBorderStyle
     look_.inner = inner;
     look_.bevelWidth = width;
     look_.border = border;
-    Widget()->update();
+    WidgetOf(*this)->update();
 }

@@ -1,12 +1,14 @@
 #pragma once
-// The controls: each is one Qt widget plus the properties and events the windows use.
+// The controls: each is one widget of the window system plus the properties and events the
+// windows use.
 
 #include "platform/Graphics.h"
 #include "platform/Types.h"
 
+#include <memory>
 #include <string>
 
-class QWidget;
+struct NativeWidget;
 class TForm;
 
 class TControl : public TObject {
@@ -41,28 +43,26 @@ public:
     TDragDropEvent OnDragDrop;
     void SetDragMode(TDragMode mode);
 
-    QWidget* Widget() const { return widget_; }
-    // The control that a widget (or one of its inner parts, such as a tab bar) belongs to.
-    static TControl* Of(const QWidget* widget);
+    const NativeWidget& Native() const { return *native_; }  // only the layer sees inside
 
     void Click();     // runs OnClick under the error guard
     void DblClick();  // runs OnDblClick under the error guard
 
 protected:
-    TControl(TForm& form, std::string name, QWidget* widget);
+    TControl(TForm& form, std::string name, const NativeWidget& widget);
     bool visible_ = true;
 
 private:
     TForm& form_;
     std::string name_;
-    QWidget* widget_;
+    std::unique_ptr<NativeWidget> native_;
     TFont font_;
     int tabOrder_ = -1;
 };
 
 class TButton : public TControl {
 public:
-    TButton(TForm& form, std::string name, QWidget* parent);
+    TButton(TForm& form, std::string name, const NativeWidget& parent);
     std::string Caption() const;
     void SetCaption(const std::string& caption);
     TModalResult ModalResult() const { return modalResult_; }
@@ -76,7 +76,7 @@ private:
 // Never takes the keyboard focus; a flat one shows its frame only under the mouse pointer.
 class TSpeedButton : public TControl {
 public:
-    TSpeedButton(TForm& form, std::string name, QWidget* parent);
+    TSpeedButton(TForm& form, std::string name, const NativeWidget& parent);
     std::string Caption() const;
     void SetCaption(const std::string& caption);
     bool Flat() const;
@@ -85,7 +85,7 @@ public:
 
 class TLabel : public TControl {
 public:
-    TLabel(TForm& form, std::string name, QWidget* parent);
+    TLabel(TForm& form, std::string name, const NativeWidget& parent);
     std::string Caption() const;
     void SetCaption(const std::string& caption);
     void SetAutoSize(bool autoSize);
@@ -99,7 +99,7 @@ private:
 // Shows its picture at natural size from its top left corner, clipped to its bounds.
 class TImage : public TControl {
 public:
-    TImage(TForm& form, std::string name, QWidget* parent);
+    TImage(TForm& form, std::string name, const NativeWidget& parent);
     const TPicture& Picture() const { return picture_; }
     void SetPicture(const TPicture& picture);  // takes a copy, as an assignment does
     void ClearPicture();
@@ -112,7 +112,7 @@ private:
 
 class TPanel : public TControl {
 public:
-    TPanel(TForm& form, std::string name, QWidget* parent);
+    TPanel(TForm& form, std::string name, const NativeWidget& parent);
     std::string Caption() const { return look_.caption; }
     void SetCaption(const std::string& caption);
     void SetColor(TColor color);

@@ -4,7 +4,8 @@
 #include "platform/Graphics.h"
 #include "platform/PageControl.h"
 #include "platform/PaintBox.h"
-#include "platform/QtBridge.h"
+#include "platform/internal/Native.h"
+#include "platform/internal/QtBridge.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -20,6 +21,8 @@
 class FormWidget : public QWidget {
 public:
     FormWidget(TForm& form, QWidget* owner, Qt::WindowFlags flags) : QWidget(owner, flags), form_(form) {}
+
+    QEventLoop* modalLoop = nullptr;  // while the window is shown modally
 
 protected:
     void closeEvent(QCloseEvent* event) override
@@ -47,25 +50,25 @@ Qt::WindowFlags FlagsFor(const TBorderIcons& icons)
     return flags;
 }
 
-std::unique_ptr<TControl> Build(TForm& form, const ControlDescription& d, QWidget* parent)
+std::unique_ptr<TControl> Build(TForm& form, const ControlDescription& d, const NativeWidget& parent)
 {
     switch (d.Kind) {
-    case ControlKind::Button:
-        return std::make_unique<TButton>(form, d.Name, parent);
-    case ControlKind::SpeedButton:
-        return std::make_unique<TSpeedButton>(form, d.Name, parent);
-    case ControlKind::Label:
-        return std::make_unique<TLabel>(form, d.Name, parent);
-    case ControlKind::Image:
-        return std::make_unique<TImage>(form, d.Name, parent);
-    case ControlKind::Panel:
-        return std::make_unique<TPanel>(form, d.Name, parent);
-    case ControlKind::PageControl:
-        return std::make_unique<TPageControl>(form, d.Name, parent);
-    case ControlKind::TabSheet:
-        return std::make_unique<TTabSheet>(form, d.Name, *form.Find<TPageControl>(d.Parent));
-    case ControlKind::PaintBox:
-        return std::make_unique<TPaintBox>(form, d.Name, parent);
+        case ControlKind::Button:
+            return std::make_unique<TButton>(form, d.Name, parent);
+        case ControlKind::SpeedButton:
+            return std::make_unique<TSpeedButton>(form, d.Name, parent);
+        case ControlKind::Label:
+            return std::make_unique<TLabel>(form, d.Name, parent);
+        case ControlKind::Image:
+            return std::make_unique<TImage>(form, d.Name, parent);
+        case ControlKind::Panel:
+            return std::make_unique<TPanel>(form, d.Name, parent);
+        case ControlKind::PageControl:
+            return std::make_unique<TPageControl>(form, d.Name, parent);
+        case ControlKind::TabSheet:
+            return std::make_unique<TTabSheet>(form, d.Name, *form.Find<TPageControl>(d.Parent));
+        case ControlKind::PaintBox:
+            return std::make_unique<TPaintBox>(form, d.Name, parent);
     }
     throw std::logic_error("unknown control kind");
 }
@@ -109,7 +112,7 @@ void CentreOnScreen(QWidget& window)
 }  // namespace
 
 TForm::TForm(TForm* owner, const FormDescription& description)
-    : widget_(new FormWidget(*this, owner ? owner->Widget() : nullptr, FlagsFor(description.BorderIcons)))
+    : widget_(new FormWidget(*this, owner ? WidgetOf(*owner) : nullptr, FlagsFor(description.BorderIcons)))
 {
     widget_->setWindowTitle(ToQString(description.Caption));
     widget_->setFixedSize(description.ClientWidth, description.ClientHeight);
@@ -119,7 +122,7 @@ TForm::TForm(TForm* owner, const FormDescription& description)
     widget_->setAutoFillBackground(true);
     widget_->setFont(ToQFont(description.Font));
     if (!description.Icon.empty())
-        widget_->setWindowIcon(QIcon(QPixmap::fromImage(TPicture::FromResource(description.Icon).Image())));
+        widget_->setWindowIcon(QIcon(QPixmap::fromImage(ImageOf(TPicture::FromResource(description.Icon)))));
     for (const ControlDescription& control : description.Controls)
         AddControl(control);
 }
@@ -133,7 +136,9 @@ TForm::~TForm()
 std::string TForm::Caption() const { return FromQString(widget_->windowTitle()); }
 int TForm::ClientWidth() const { return widget_->width(); }
 int TForm::ClientHeight() const { return widget_->height(); }
-QWidget* TForm::Widget() const { return widget_; }
+bool TForm::IsModal() const { return widget_->modalLoop != nullptr; }
+
+QWidget* WidgetOf(const TForm& form) { return &form.Native(); }
 
 TControl* TForm::AddControl(const ControlDescription& d)
 {
@@ -152,9 +157,9 @@ TControl* TForm::AddControl(const ControlDescription& d)
     return &control;
 }
 
-QWidget* TForm::ParentWidgetFor(const ControlDescription& d) const
+NativeWidget TForm::ParentWidgetFor(const ControlDescription& d) const
 {
-    return d.Parent.empty() ? widget_ : FindControl(d.Parent)->Widget();
+    return d.Parent.empty() ? NativeWidget{widget_} : FindControl(d.Parent)->Native();
 }
 
 TControl* TForm::FindControl(const std::string& name) const
@@ -180,40 +185,40 @@ void TForm::ChainTabOrder()
 {
     std::vector<TControl*> chain;
     for (const auto& control : controls_)
-        if (control->TabOrder() >= 0 && control->Widget()->focusPolicy() & Qt::TabFocus)
+        if (control->TabOrder() >= 0 && WidgetOf(*control)->focusPolicy() & Qt::TabFocus)
             chain.push_back(control.get());
-    const auto key = [](TControl* c) { return std::pair(c->Widget()->parentWidget(), c->TabOrder()); };
+    const auto key = [](TControl* c) { return std::pair(WidgetOf(*c)->parentWidget(), c->TabOrder()); };
     std::stable_sort(chain.begin(), chain.end(), [&](TControl* a, TControl* b) { return key(a) < key(b); });
     for (std::size_t i = 1; i < chain.size(); ++i)
-        QWidget::setTabOrder(chain[i - 1]->Widget(), chain[i]->Widget());
+        QWidget::setTabOrder(WidgetOf(*chain[i - 1]), WidgetOf(*chain[i]));
 }
 
 void TForm::FocusFirstControl()
 {
     TControl* first = nullptr;
     for (const auto& control : controls_) {
-        QWidget* widget = control->Widget();
+        QWidget* widget = WidgetOf(*control);
         const bool focusable = control->TabOrder() >= 0 && (widget->focusPolicy() & Qt::TabFocus) &&
                                widget->isVisibleTo(widget_) && widget->isEnabled();
         if (focusable && (!first || control->TabOrder() < first->TabOrder()))
             first = control.get();
     }
     if (first)
-        first->Widget()->setFocus(Qt::TabFocusReason);
+        WidgetOf(*first)->setFocus(Qt::TabFocusReason);
 }
 
 TModalResult TForm::ShowModal()
 {
-    if (modalLoop_)
+    if (widget_->modalLoop)
         throw std::logic_error("window is already shown modally");
     modalResult_ = mrNone;
     const QPointer<QWidget> opener = QApplication::activeWindow();
     widget_->setWindowModality(Qt::ApplicationModal);  // its owner takes no input meanwhile
     Show();
     QEventLoop loop;
-    modalLoop_ = &loop;
+    widget_->modalLoop = &loop;
     loop.exec(QEventLoop::DialogExec);
-    modalLoop_ = nullptr;
+    widget_->modalLoop = nullptr;
     widget_->hide();
     widget_->setWindowModality(Qt::NonModal);
     // The keyboard goes back to the window the visit came from, not to whatever the desktop picks.
@@ -225,15 +230,15 @@ TModalResult TForm::ShowModal()
 void TForm::SetModalResult(TModalResult result)
 {
     modalResult_ = result;
-    if (modalLoop_ && result != mrNone)
-        modalLoop_->exit();
+    if (widget_->modalLoop && result != mrNone)
+        widget_->modalLoop->exit();
 }
 
 void TForm::Close() { widget_->close(); }
 
 void TForm::CloseBoxPressed()
 {
-    if (modalLoop_) {
+    if (widget_->modalLoop) {
         SetModalResult(mrCancel);
     } else {
         widget_->hide();

@@ -9,8 +9,7 @@
 #include <stdexcept>
 #include <vector>
 
-class QEventLoop;
-class FormWidget;
+class FormWidget;  // the window's widget, defined by the layer
 
 class TForm : public TObject {
 public:
@@ -26,7 +25,7 @@ public:
     void Show();  // centred on the screen, focus on the first control in tab order
     TModalResult ShowModal();
     void Close();  // as the close box does
-    bool IsModal() const { return modalLoop_ != nullptr; }
+    bool IsModal() const;
     TModalResult ModalResult() const { return modalResult_; }
     void SetModalResult(TModalResult result);
 
@@ -44,18 +43,17 @@ public:
         return control;
     }
     const std::vector<std::unique_ptr<TControl>>& Controls() const { return controls_; }
-    QWidget* Widget() const;
+    FormWidget& Native() const { return *widget_; }  // only the layer sees inside
 
     void CloseBoxPressed();  // called by the window widget
 
 private:
-    QWidget* ParentWidgetFor(const ControlDescription& description) const;
+    NativeWidget ParentWidgetFor(const ControlDescription& description) const;
     void ChainTabOrder();
     void FocusFirstControl();
 
     FormWidget* widget_;
     std::vector<std::unique_ptr<TControl>> controls_;
-    QEventLoop* modalLoop_ = nullptr;
     TModalResult modalResult_ = mrNone;
 };
 

@@ -1,12 +1,12 @@
 #include "platform/Graphics.h"
 
 #include "platform/Exception.h"
-#include "platform/JpegImage.h"
 #include "platform/PaintBox.h"
+#include "platform/internal/JpegImage.h"
+#include "platform/internal/Native.h"
 
 #include <QFile>
 #include <QImage>
-#include <QPainter>
 #include <map>
 
 namespace {
@@ -32,32 +32,26 @@ TPicture::TPicture() = default;
 TPicture::~TPicture() = default;
 TPicture::TPicture(const TPicture&) = default;
 TPicture& TPicture::operator=(const TPicture&) = default;
-TPicture::TPicture(std::shared_ptr<const QImage> image) : image_(std::move(image)) {}
+TPicture::TPicture(std::shared_ptr<const NativeImage> image) : image_(std::move(image)) {}
 
 TPicture TPicture::FromResource(const std::string& resource)
 {
-    static std::map<std::string, std::shared_ptr<const QImage>> decoded;
+    static std::map<std::string, std::shared_ptr<const NativeImage>> decoded;
     auto& slot = decoded[resource];
     if (!slot)
-        slot = std::make_shared<const QImage>(Decode(resource));
+        slot = std::make_shared<const NativeImage>(NativeImage{Decode(resource)});
     return TPicture(slot);
 }
 
 void TPicture::Clear() { image_.reset(); }
 bool TPicture::Empty() const { return !image_; }
-int TPicture::Width() const { return image_ ? image_->width() : 0; }
-int TPicture::Height() const { return image_ ? image_->height() : 0; }
+int TPicture::Width() const { return image_ ? image_->image.width() : 0; }
+int TPicture::Height() const { return image_ ? image_->image.height() : 0; }
 
-const QImage& TPicture::Image() const
+const QImage& ImageOf(const TPicture& picture)
 {
     static const QImage none;
-    return image_ ? *image_ : none;
+    return picture.Native() ? picture.Native()->image : none;
 }
 
-void TCanvas::StretchDraw(const TRect& rect, const TPicture& picture)
-{
-    box_.Draw([&](QPainter& painter) {
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(QRect(rect.Left, rect.Top, rect.Width(), rect.Height()), picture.Image());
-    });
-}
+void TCanvas::StretchDraw(const TRect& rect, const TPicture& picture) { box_.StretchDraw(rect, picture); }

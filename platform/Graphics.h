@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-class QImage;
+struct NativeImage;
 
 class TPicture {
 public:
@@ -25,11 +25,11 @@ public:
     int Width() const;
     int Height() const;
 
-    const QImage& Image() const;  // for the layer's own drawing code
-    explicit TPicture(std::shared_ptr<const QImage> image);
+    const NativeImage* Native() const { return image_.get(); }  // only the layer sees inside
+    explicit TPicture(std::shared_ptr<const NativeImage> image);
 
 private:
-    std::shared_ptr<const QImage> image_;
+    std::shared_ptr<const NativeImage> image_;
 };
 
 class TPaintBox;

@@ -1,24 +1,24 @@
 #include "platform/PageControl.h"
 
-#include "platform/QtBridge.h"
+#include "platform/internal/Native.h"
+#include "platform/internal/QtBridge.h"
 
 #include <QTabWidget>
 
 namespace {
-QTabWidget* Tabs(const TPageControl& control) { return static_cast<QTabWidget*>(control.Widget()); }
+QTabWidget* Tabs(const TPageControl& control) { return static_cast<QTabWidget*>(WidgetOf(control)); }
 }  // namespace
 
-TPageControl::TPageControl(TForm& form, std::string name, QWidget* parent)
-    : TControl(form, std::move(name), new QTabWidget(parent))
+TPageControl::TPageControl(TForm& form, std::string name, const NativeWidget& parent)
+    : TControl(form, std::move(name), {new QTabWidget(parent.widget)})
 {
     Tabs(*this)->setFocusPolicy(Qt::TabFocus);
 }
 
-QWidget* TPageControl::AddPage(TTabSheet* page)
+void TPageControl::AddPage(TTabSheet& page)
 {
-    pages_.push_back(page);
-    Tabs(*this)->addTab(page->Widget(), QString());
-    return Tabs(*this);
+    pages_.push_back(&page);
+    Tabs(*this)->addTab(WidgetOf(page), QString());
 }
 
 TTabSheet* TPageControl::ActivePage() const
@@ -27,15 +27,15 @@ TTabSheet* TPageControl::ActivePage() const
     return index < 0 ? nullptr : Pages(index);
 }
 
-void TPageControl::SetActivePage(TTabSheet* page) { Tabs(*this)->setCurrentWidget(page->Widget()); }
+void TPageControl::SetActivePage(TTabSheet* page) { Tabs(*this)->setCurrentWidget(WidgetOf(*page)); }
 
 TTabSheet::TTabSheet(TForm& form, std::string name, TPageControl& pageControl)
-    : TControl(form, std::move(name), new QWidget), pageControl_(pageControl)
+    : TControl(form, std::move(name), {new QWidget}), pageControl_(pageControl)
 {
-    pageControl_.AddPage(this);
+    pageControl_.AddPage(*this);
 }
 
-int TTabSheet::PageIndex() const { return Tabs(pageControl_)->indexOf(Widget()); }
+int TTabSheet::PageIndex() const { return Tabs(pageControl_)->indexOf(WidgetOf(*this)); }
 
 std::string TTabSheet::Caption() const { return FromQString(Tabs(pageControl_)->tabText(PageIndex())); }
 

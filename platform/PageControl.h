@@ -10,13 +10,13 @@ class TTabSheet;
 
 class TPageControl : public TControl {
 public:
-    TPageControl(TForm& form, std::string name, QWidget* parent);
+    TPageControl(TForm& form, std::string name, const NativeWidget& parent);
     int PageCount() const { return static_cast<int>(pages_.size()); }
     TTabSheet* Pages(int index) const { return pages_.at(static_cast<std::size_t>(index)); }
     TTabSheet* ActivePage() const;
     void SetActivePage(TTabSheet* page);
 
-    QWidget* AddPage(TTabSheet* page);  // called by TTabSheet; returns the widget's parent
+    void AddPage(TTabSheet& page);  // called by TTabSheet
 
 private:
     std::vector<TTabSheet*> pages_;

@@ -1,5 +1,7 @@
 #include "platform/PaintBox.h"
 
+#include "platform/internal/Native.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QWidget>
@@ -37,14 +39,14 @@ namespace {
 QWidget* NewSurface(QWidget* parent) { return new TPaintBox::Surface(parent); }
 }  // namespace
 
-TPaintBox::TPaintBox(TForm& form, std::string name, QWidget* parent)
-    : TControl(form, std::move(name), NewSurface(parent)), canvas_(*this)
+TPaintBox::TPaintBox(TForm& form, std::string name, const NativeWidget& parent)
+    : TControl(form, std::move(name), {NewSurface(parent.widget)}), canvas_(*this)
 {
 }
 
 TPaintBox::~TPaintBox() = default;
 
-TPaintBox::Surface& TPaintBox::surface() const { return *static_cast<Surface*>(Widget()); }
+TPaintBox::Surface& TPaintBox::surface() const { return *static_cast<Surface*>(WidgetOf(*this)); }
 
 void TPaintBox::SetVisible(bool visible)
 {
@@ -53,13 +55,14 @@ void TPaintBox::SetVisible(bool visible)
     surface().update();
 }
 
-void TPaintBox::Draw(const std::function<void(QPainter&)>& paint)
+void TPaintBox::StretchDraw(const TRect& rect, const TPicture& picture)
 {
     Surface& target = surface();
     target.WipeIfRequested();  // a repaint still due happens before anything new is drawn
     {
         QPainter painter(&target.drawing);
-        paint(painter);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRect(rect.Left, rect.Top, rect.Width(), rect.Height()), ImageOf(picture));
     }
     target.repaint();
 }

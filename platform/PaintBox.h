@@ -6,24 +6,21 @@
 
 #include "platform/Controls.h"
 
-#include <functional>
-
-class QPainter;
-
 class TPaintBox : public TControl {
 public:
-    TPaintBox(TForm& form, std::string name, QWidget* parent);
+    TPaintBox(TForm& form, std::string name, const NativeWidget& parent);
     ~TPaintBox() override;
 
     TCanvas& Canvas() { return canvas_; }
     void SetVisible(bool visible) override;  // sets the flag and asks for a repaint; never hides
 
-    // Runs a drawing step onto the surface and puts the result on the screen before returning.
-    void Draw(const std::function<void(QPainter&)>& paint);
-
     struct Surface;
 
 private:
+    friend class TCanvas;
+    // Draws onto the surface and puts the result on the screen before returning.
+    void StretchDraw(const TRect& rect, const TPicture& picture);
+
     Surface& surface() const;
     TCanvas canvas_;
 };

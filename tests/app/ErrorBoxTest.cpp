@@ -7,6 +7,7 @@
 
 #include "platform/Application.h"
 #include "platform/Exception.h"
+#include "platform/internal/Native.h"
 #include "tests/support/Application.h"
 #include "tests/support/Modal.h"
 
@@ -73,10 +74,7 @@ private:
     std::unique_ptr<TApplication> app_;
 };
 
-void ErrorBoxTest::initTestCase()
-{
-    app_ = StartApplication();
-}
+void ErrorBoxTest::initTestCase() { app_ = StartApplication(); }
 
 void ErrorBoxTest::cleanupTestCase() { app_.reset(); }
 
@@ -98,10 +96,10 @@ void ErrorBoxTest::failingHandlerShowsErrorBox()
     TForm window(nullptr, kWindow);
     TControl& target = *window.FindControl(control.toStdString());
     TNotifyEvent& event = doubleClick ? target.OnDblClick : target.OnClick;
-    const auto act = [&] { doubleClick ? DoubleClickOn(*target.Widget()) : ClickOn(*target.Widget()); };
+    const auto act = [&] { doubleClick ? DoubleClickOn(*WidgetOf(target)) : ClickOn(*WidgetOf(target)); };
     event = [&](TObject*) { throw Exception(message.toStdString()); };
     window.Show();
-    QVERIFY(QTest::qWaitForWindowActive(window.Widget()));
+    QVERIFY(QTest::qWaitForWindowActive(WidgetOf(window)));
 
     ErrorBox shown;
     NextModal box([&](QWidget& modal) { shown = Read(modal); });
@@ -115,7 +113,7 @@ void ErrorBoxTest::failingHandlerShowsErrorBox()
     int handled = 0;
     event = [&](TObject*) { ++handled; };
     act();
-    QVERIFY(window.Widget()->isVisible());
+    QVERIFY(WidgetOf(window)->isVisible());
     QCOMPARE(handled, 1);
 }
 

@@ -7,13 +7,14 @@
 
 #include "app/Unit1.h"
 #include "app/Unit4.h"
+#include "platform/internal/Native.h"
 #include "tests/support/Application.h"
 #include "tests/support/Modal.h"
 
 namespace {
 
-QWidget& TitleWindow() { return *Form1->Widget(); }
-QWidget& AboutWindow() { return *Form4->Widget(); }
+QWidget& TitleWindow() { return *WidgetOf(*Form1); }
+QWidget& AboutWindow() { return *WidgetOf(*Form4); }
 
 // The whole window, frame and all, as the child sees it.
 bool CentredOnScreen(const QWidget& window)
@@ -42,7 +43,7 @@ void End(QWidget& window, TButton& button, Way way)
         case Way::Space:
             return PressKey(window, Qt::Key_Space);
         case Way::Click:
-            return ClickOn(*button.Widget());
+            return ClickOn(*WidgetOf(button));
         case Way::CloseBox:
             window.close();
             return;
@@ -89,13 +90,13 @@ void TitleWindowTest::cleanupTestCase() { app_.reset(); }
 void TitleWindowTest::titleWindowOpensCentredWithFocusOnQuit()
 {
     QVERIFY(CentredOnScreen(TitleWindow()));
-    QCOMPARE(QApplication::focusWidget(), Form1->btnQuit->Widget());
+    QCOMPARE(QApplication::focusWidget(), WidgetOf(*Form1->btnQuit));
 }
 
 void TitleWindowTest::singleClickOnPictureOpensNothing()
 {
     NextModal unexpected([](QWidget& modal) { modal.close(); });
-    ClickOn(*Form1->Image1->Widget());
+    ClickOn(*WidgetOf(*Form1->Image1));
     QVERIFY(!unexpected.Seen());
     QVERIFY(!AboutWindow().isVisible());
 }
@@ -110,14 +111,14 @@ void TitleWindowTest::everyDoubleClickShowsTheSameAboutWindow()
             seen = Look(modal);
             End(modal, *Form4->btnOk, way);
         });
-        DoubleClickOn(*Form1->Image1->Widget());
+        DoubleClickOn(*WidgetOf(*Form1->Image1));
         QVERIFY(visit.Seen());
         QCOMPARE(seen.window, &AboutWindow());
         QVERIFY(seen.centred);
-        QCOMPARE(seen.focus, Form4->btnOk->Widget());
+        QCOMPARE(seen.focus, WidgetOf(*Form4->btnOk));
         QVERIFY(!AboutWindow().isVisible());
         QVERIFY(QTest::qWaitForWindowActive(&TitleWindow()));  // the keyboard is back with the title window
-        QCOMPARE(QApplication::focusWidget(), Form1->btnQuit->Widget());
+        QCOMPARE(QApplication::focusWidget(), WidgetOf(*Form1->btnQuit));
     }
 }
 
@@ -131,13 +132,13 @@ void TitleWindowTest::titleWindowIgnoresInputDuringAboutVisit()
             ++secondVisits;
             other.close();
         });
-        DoubleClickOn(*Form1->Image1->Widget());
-        ClickOn(*Form1->btnQuit->Widget());
+        DoubleClickOn(*WidgetOf(*Form1->Image1));
+        ClickOn(*WidgetOf(*Form1->btnQuit));
         PressKey(TitleWindow(), Qt::Key_Return);
         titleStayed = TitleWindow().isVisible();
         PressKey(modal, Qt::Key_Return);
     });
-    DoubleClickOn(*Form1->Image1->Widget());
+    DoubleClickOn(*WidgetOf(*Form1->Image1));
     QVERIFY(visit.Seen());
     QCOMPARE(secondVisits, 0);
     QVERIFY(titleStayed);

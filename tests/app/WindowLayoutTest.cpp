@@ -10,7 +10,9 @@
 #include "app/Credits.h"
 #include "app/Unit1.h"
 #include "app/Unit4.h"
+#include "platform/internal/Native.h"
 #include "tests/support/Application.h"
+#include "tests/support/Pixels.h"
 
 namespace {
 
@@ -72,21 +74,6 @@ QString CaptionOf(TControl& control)
     return {};
 }
 
-// Whether the painted control holds a pixel close to the colour (its text, drawn antialiased).
-bool PaintsIn(QWidget& widget, const QColor& color)
-{
-    const QImage image = widget.grab().toImage();
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor pixel = image.pixelColor(x, y);
-            if (std::abs(pixel.red() - color.red()) + std::abs(pixel.green() - color.green()) +
-                    std::abs(pixel.blue() - color.blue()) <
-                60)
-                return true;
-        }
-    return false;
-}
-
 void CheckFont(QWidget& widget, const ExpectedFont& expected, QPalette::ColorRole textRole)
 {
     const QFontInfo info(widget.font());
@@ -95,12 +82,13 @@ void CheckFont(QWidget& widget, const ExpectedFont& expected, QPalette::ColorRol
     QCOMPARE(info.bold(), expected.bold);
     const QColor color = expected.red ? kRed : QApplication::palette().color(textRole);
     QCOMPARE(widget.palette().color(textRole), color);
-    QVERIFY2(PaintsIn(widget, color), "the text is not drawn in its colour");
+    // Antialiased text holds some pixels close to its colour.
+    QVERIFY2(Pixels::AnyNear(Pixels::Grab(widget), color, 20), "the text is not drawn in its colour");
 }
 
 void CheckBounds(TControl& control, const ExpectedControl& expected)
 {
-    QWidget& widget = *control.Widget();
+    QWidget& widget = *WidgetOf(control);
     QCOMPARE(widget.pos(), expected.bounds.topLeft());
     if (auto* image = dynamic_cast<TImage*>(&control)) {
         QVERIFY(!image->Picture().Empty());
@@ -120,7 +108,7 @@ void CheckControl(const TForm& form, const QString& name, const ExpectedControl&
 {
     TControl* control = form.FindControl(name.toStdString());
     QVERIFY2(control, "no such control");
-    QWidget& widget = *control->Widget();
+    QWidget& widget = *WidgetOf(*control);
     QCOMPARE(KindOf(*control), expected.kind);
     CheckBounds(*control, expected);
     if (QTest::currentTestFailed())
@@ -197,13 +185,13 @@ void WindowLayoutTest::frame_data()
 void WindowLayoutTest::frame()
 {
     QFETCH(ExpectedFrame, expected);
-    QWidget& window = *expected.form->Widget();
+    QWidget& window = *WidgetOf(*expected.form);
     QCOMPARE(QString::fromStdString(expected.form->Caption()), expected.caption);
     QCOMPARE(window.windowTitle(), expected.caption);
     QCOMPARE(window.size(), expected.clientSize);
     QCOMPARE(window.minimumSize(), expected.clientSize);
     QCOMPARE(window.maximumSize(), expected.clientSize);
-    QCOMPARE(window.grab().toImage().pixelColor(2, 2), kWhite);
+    QCOMPARE(Pixels::Grab(window).pixelColor(2, 2), kWhite);
 
     const Qt::WindowFlags flags = window.windowFlags();
     QCOMPARE(flags.testFlag(Qt::WindowSystemMenuHint), expected.closeAndMinimize);

@@ -5,9 +5,11 @@
 #include "game/Unit3.h"
 #include "platform/Pause.h"
 #include "platform/Sound.h"
+#include "platform/internal/Native.h"
 #include "tests/support/Application.h"
 #include "tests/support/Drag.h"
 #include "tests/support/Modal.h"
+#include "tests/support/Pixels.h"
 
 #include <QMessageBox>
 #include <QPainter>
@@ -18,17 +20,6 @@
 
 namespace {
 
-// What the screen shows of a control right now, without asking it to paint again.
-QImage OnScreen(const TControl& control)
-{
-    QWidget* widget = control.Widget();
-    const QPoint at = widget->mapTo(widget->window(), QPoint(0, 0));
-    return widget->screen()
-        ->grabWindow(widget->window()->winId(), at.x(), at.y(), widget->width(), widget->height())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
-}
-
 QColor PanelBackground() { return QApplication::palette().color(QPalette::Button); }
 
 // The face as it must look in the 89 x 89 box: each part scaled into its fixed rectangle.
@@ -36,13 +27,12 @@ QImage ExpectedFace(const TForm3& form, const QString& code)
 {
     const QRect places[] = {QRect(QPoint(-1, 0), QPoint(82, 34)), QRect(QPoint(-1, 33), QPoint(82, 52)),
                             QRect(QPoint(-1, 51), QPoint(82, 66)), QRect(QPoint(-1, 65), QPoint(82, 88))};
-    QImage face(89, 89, QImage::Format_RGB32);
-    face.fill(PanelBackground());
+    QImage face = Pixels::Filled({89, 89}, PanelBackground());
     QPainter painter(&face);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     for (int kind = 0; kind < 4; ++kind) {
         const int digit = code[kind].digitValue();
-        painter.drawImage(places[kind], form.PartTable[kind][digit]->Picture().Image());
+        painter.drawImage(places[kind], ImageOf(form.PartTable[kind][digit]->Picture()));
     }
     return face;
 }
@@ -50,7 +40,7 @@ QImage ExpectedFace(const TForm3& form, const QString& code)
 // A click that waits in the queue, as one made while the program sleeps does.
 void PostClick(const TControl& control)
 {
-    QWidget* widget = control.Widget();
+    QWidget* widget = WidgetOf(control);
     const QPointF local = widget->rect().center();
     for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
         QCoreApplication::postEvent(widget, new QMouseEvent(type, local, widget->mapToGlobal(local),
@@ -59,31 +49,7 @@ void PostClick(const TControl& control)
 
 TForm3& GameIn(QWidget& modal)
 {
-    return dynamic_cast<TForm3&>(TControl::Of(modal.findChildren<QWidget*>().constFirst())->Form());
-}
-
-bool SamePixels(const QImage& actual, const QImage& expected)
-{
-    if (actual.size() != expected.size())
-        return false;
-    for (int y = 0; y < actual.height(); ++y)
-        for (int x = 0; x < actual.width(); ++x) {
-            const QColor a = actual.pixelColor(x, y);
-            const QColor e = expected.pixelColor(x, y);
-            if (std::abs(a.red() - e.red()) > 2 || std::abs(a.green() - e.green()) > 2 ||
-                std::abs(a.blue() - e.blue()) > 2)
-                return false;
-        }
-    return true;
-}
-
-bool AllOneColour(const QImage& image, const QColor& colour)
-{
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixelColor(x, y) != colour)
-                return false;
-    return true;
+    return dynamic_cast<TForm3&>(ControlOf(modal.findChildren<QWidget*>().constFirst())->Form());
 }
 
 }  // namespace
@@ -109,7 +75,8 @@ private:
     static void Click(TControl* control) { Drag::Click(*control); }
     bool MarkerShows(int marker, const TImage* source) const
     {
-        return form_->LifeImages[static_cast<std::size_t>(marker)]->Picture().Image() == source->Picture().Image();
+        return ImageOf(form_->LifeImages[static_cast<std::size_t>(marker)]->Picture()) ==
+               ImageOf(source->Picture());
     }
 
 private slots:
@@ -129,7 +96,7 @@ private slots:
         form_ = NewForm<TForm3>(nullptr);
         form_->Random.Seed(0);  // faces 0226, 2053, ...
         form_->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_->Widget()));
+        QVERIFY(QTest::qWaitForWindowExposed(WidgetOf(*form_)));
         pauses_.clear();
         sounds_.clear();
         duringPause_ = nullptr;
@@ -155,21 +122,23 @@ private slots:
     void problemFaceIsDrawnHeldAndWiped()
     {
         QImage duringDisplay;
-        duringPause_ = [&] { duringDisplay = OnScreen(*form_->PaintBox1); };
+        duringPause_ = [&] { duringDisplay = Pixels::OnScreen(*form_->PaintBox1); };
         Click(form_->btnStart);
         QCOMPARE(form_->Question, FaceCode("0226"));
         QCOMPARE(pauses_, std::vector<unsigned>{3000});
-        QVERIFY(SamePixels(duringDisplay, ExpectedFace(*form_, "0226")));
-        QVERIFY(AllOneColour(duringDisplay.copy(83, 0, 6, 89), PanelBackground()));
+        QCOMPARE(Pixels::FirstDifference(duringDisplay, ExpectedFace(*form_, "0226"), 2), QString());
+        QCOMPARE(Pixels::FirstNotOf(duringDisplay, PanelBackground(), QRect(83, 0, 6, 89)), QString());
         QCOMPARE(form_->pnlNumber->Caption(), std::string("第1問目"));
         QVERIFY(form_->btnOk->Enabled());
 
         QTest::qWait(20);  // the window handles its messages: the face is gone
         QVERIFY(!form_->PaintBox1->Visible());
-        QVERIFY(AllOneColour(OnScreen(*form_->PaintBox1), PanelBackground()));
+        QCOMPARE(Pixels::FirstNotOf(Pixels::OnScreen(*form_->PaintBox1), PanelBackground()), QString());
 
         form_->ShowAnswer();  // shown although the box is marked invisible
-        QVERIFY(SamePixels(OnScreen(*form_->PaintBox1), ExpectedFace(*form_, "0226")));
+        QCOMPARE(
+            Pixels::FirstDifference(Pixels::OnScreen(*form_->PaintBox1), ExpectedFace(*form_, "0226"), 2),
+            QString());
     }
 
     void rightAnswerScoresAndMovesOn()
@@ -180,7 +149,7 @@ private slots:
         QImage boxDuringAnswer;
         duringPause_ = [&] {
             labelDuringAnswer = QString::fromStdString(form_->Label1->Caption());
-            boxDuringAnswer = OnScreen(*form_->PaintBox1);
+            boxDuringAnswer = Pixels::OnScreen(*form_->PaintBox1);
             duringPause_ = nullptr;
         };
         Click(form_->btnOk);
@@ -189,7 +158,7 @@ private slots:
         QCOMPARE(form_->CorrectCount, 1);
         QCOMPARE(form_->Life, 3);
         QCOMPARE(labelDuringAnswer, QString("せいかいは"));
-        QVERIFY(SamePixels(boxDuringAnswer, ExpectedFace(*form_, "0226")));
+        QCOMPARE(Pixels::FirstDifference(boxDuringAnswer, ExpectedFace(*form_, "0226"), 2), QString());
         QCOMPARE(pauses_, (std::vector<unsigned>{3000, 2500, 3000}));
         QCOMPARE(form_->pnlNumber->Caption(), std::string("第2問目"));
         QCOMPARE(form_->Question, FaceCode("2053"));
@@ -265,7 +234,7 @@ private slots:
             caption = box.windowTitle();
             text = box.text();
             icon = box.icon();
-            boxFaceDuringMessage = OnScreen(*form_->PaintBox1);
+            boxFaceDuringMessage = Pixels::OnScreen(*form_->PaintBox1);
             boardEmptyDuringMessage = form_->Palette.Slot(PartKind::Head)->Picture().Empty();
             PressKey(modal, Qt::Key_Return);
         });
@@ -276,7 +245,9 @@ private slots:
         QCOMPARE(caption, QString("ピポ吉"));
         QCOMPARE(text, QString("ゲームオーバー"));
         QCOMPARE(icon, QMessageBox::NoIcon);
-        QVERIFY(SamePixels(boxFaceDuringMessage, ExpectedFace(*form_, QString::fromStdString(lastFace))));
+        QCOMPARE(Pixels::FirstDifference(boxFaceDuringMessage,
+                                         ExpectedFace(*form_, QString::fromStdString(lastFace)), 2),
+                 QString());
         QVERIFY(boardEmptyDuringMessage);
         QCOMPARE(form_->Life, 0);
         for (int i = 0; i < 3; ++i)
@@ -285,7 +256,9 @@ private slots:
         QVERIFY(form_->btnStart->Enabled());
         QVERIFY(!form_->btnOk->Enabled());
         QTest::qWait(20);
-        QVERIFY(SamePixels(OnScreen(*form_->PaintBox1), ExpectedFace(*form_, QString::fromStdString(lastFace))));
+        QCOMPARE(Pixels::FirstDifference(Pixels::OnScreen(*form_->PaintBox1),
+                                         ExpectedFace(*form_, QString::fromStdString(lastFace)), 2),
+                 QString());
 
         Click(form_->btnStart);  // a new game at once
         QCOMPARE(form_->Life, 3);
@@ -322,7 +295,7 @@ private slots:
     {
         TForm1 title(nullptr);
         title.Show();
-        QVERIFY(QTest::qWaitForWindowActive(title.Widget()));
+        QVERIFY(QTest::qWaitForWindowActive(WidgetOf(title)));
         NextModal firstVisit([&](QWidget& modal) {
             TForm3& game = GameIn(modal);
             PlaceFace(game, "0000");

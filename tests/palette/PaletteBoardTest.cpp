@@ -7,12 +7,14 @@
 #include <QPointer>
 #include <QPointingDevice>
 
+#include "game/Unit3.h"
 #include "parts/PaletteBoard.h"
 #include "platform/Application.h"
-#include "game/Unit3.h"
+#include "platform/internal/Native.h"
 #include "practice/Unit2.h"
 #include "tests/support/Application.h"
 #include "tests/support/Drag.h"
+#include "tests/support/Pixels.h"
 
 namespace {
 
@@ -62,7 +64,7 @@ TControl& Control(const Window& window, const QString& name)
 // Palette pictures show only while their page is in front.
 void ShowPageOf(const TControl& picture)
 {
-    auto* page = dynamic_cast<TTabSheet*>(TControl::Of(picture.Widget()->parentWidget()));
+    auto* page = dynamic_cast<TTabSheet*>(ControlOf(WidgetOf(picture)->parentWidget()));
     page->PageControl().SetActivePage(page);
 }
 
@@ -78,11 +80,13 @@ void ClickPicture(const Window& window, const QString& name)
 QString Shown(const Window& window, PartKind kind)
 {
     const TPicture& shown = window.palette->Slot(kind)->Picture();
-    if (shown.Empty()) return {};
+    if (shown.Empty())
+        return {};
     for (const PartKind paletteKind : kAllKinds)
         for (int digit = 0; digit < kVariantCount; ++digit) {
             const TImage* picture = window.palette->PalettePicture(paletteKind, digit);
-            if (picture->Picture().Image() == shown.Image()) return QString::fromStdString(picture->Name());
+            if (ImageOf(picture->Picture()) == ImageOf(shown))
+                return QString::fromStdString(picture->Name());
         }
     return "a picture of no part";
 }
@@ -90,7 +94,8 @@ QString Shown(const Window& window, PartKind kind)
 QStringList Board(const Window& window)
 {
     QStringList shown;
-    for (const PartKind kind : kAllKinds) shown << Shown(window, kind);
+    for (const PartKind kind : kAllKinds)
+        shown << Shown(window, kind);
     return shown;
 }
 
@@ -100,21 +105,11 @@ std::pair<QPoint, TControl*> Spot(const Window& window, const QString& spot)
 {
     const QStringList parts = spot.split('@');
     TControl* control = parts[0].isEmpty() ? nullptr : &Control(window, parts[0]);
-    if (parts.size() == 1) return {Drag::CentreOf(*control), control};
+    if (parts.size() == 1)
+        return {Drag::CentreOf(*control), control};
     const QStringList xy = parts[1].split(',');
     const QPoint local(xy[0].toInt(), xy[1].toInt());
     return {control ? Drag::At(*control, local) : local, control};
-}
-
-// The first pixel where two images differ, or an empty text when they are equal.
-QString FirstDifference(const QImage& actual, const QImage& expected)
-{
-    if (actual.size() != expected.size())
-        return QString("size %1 x %2").arg(actual.width()).arg(actual.height());
-    for (int y = 0; y < actual.height(); ++y)
-        for (int x = 0; x < actual.width(); ++x)
-            if (actual.pixel(x, y) != expected.pixel(x, y)) return QString("pixel %1,%2").arg(x).arg(y);
-    return {};
 }
 
 // The board as it must look: white inside a raised one-pixel edge, each part drawn at the top left
@@ -123,8 +118,7 @@ QImage ExpectedBoard(const std::array<QImage, kKindCount>& parts)
 {
     const std::array<QRect, kKindCount> slotRects{QRect(1, 1, 209, 87), QRect(1, 86, 209, 46),
                                                   QRect(1, 130, 209, 36), QRect(1, 163, 209, 55)};
-    QImage board(211, 219, QImage::Format_RGB32);
-    board.fill(Qt::white);
+    QImage board = Pixels::Filled({211, 219}, Qt::white);
     QPainter painter(&board);
     painter.setPen(QApplication::palette().color(QPalette::Light));
     painter.drawLine(0, 0, 210, 0);
@@ -133,19 +127,12 @@ QImage ExpectedBoard(const std::array<QImage, kKindCount>& parts)
     painter.drawLine(0, 218, 210, 218);
     painter.drawLine(210, 0, 210, 218);
     for (std::size_t i = 0; i < kKindCount; ++i) {
-        if (parts[i].isNull()) continue;
+        if (parts[i].isNull())
+            continue;
         painter.setClipRect(slotRects[i]);
         painter.drawImage(slotRects[i].topLeft(), parts[i]);
     }
     return board;
-}
-
-bool AllWhite(const QImage& image, int top, int rows)
-{
-    for (int y = top; y < top + rows; ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixelColor(x, y) != Qt::white) return false;
-    return true;
 }
 
 bool RowsDiffer(const QImage& a, int aTop, const QImage& b, int bTop, int rows)
@@ -174,10 +161,7 @@ private:
     std::unique_ptr<TApplication> app_;
 };
 
-void PaletteBoardTest::initTestCase()
-{
-    app_ = StartApplication();
-}
+void PaletteBoardTest::initTestCase() { app_ = StartApplication(); }
 
 // Each row: a part placed beforehand by a click (if any), then a drag from the source, with the
 // page in front switched to another one meanwhile (if not 0), released over the target; the
@@ -257,7 +241,8 @@ void PaletteBoardTest::drop()
 
     const auto window = Open(variant);
     const TForm& form = *window->form;
-    if (!before.isEmpty()) ClickPicture(*window, before);
+    if (!before.isEmpty())
+        ClickPicture(*window, before);
 
     TControl& dragged = Control(*window, source);
     ShowPageOf(dragged);
@@ -324,26 +309,27 @@ void PaletteBoardTest::boardPixels()
         if (!parts[static_cast<int>(i)].isEmpty()) {
             ClickPicture(*window, parts[static_cast<int>(i)]);
             pictures[i] =
-                dynamic_cast<TImage&>(Control(*window, parts[static_cast<int>(i)])).Picture().Image();
+                ImageOf(dynamic_cast<TImage&>(Control(*window, parts[static_cast<int>(i)])).Picture());
         }
-    if (!pictures[0].isNull()) QVERIFY(!AllWhite(pictures[0], 87, 2));
+    if (!pictures[0].isNull())
+        QVERIFY(!Pixels::FirstNotOf(pictures[0], Qt::white, QRect(0, 87, pictures[0].width(), 2)).isEmpty());
     if (!pictures[1].isNull()) {
         QVERIFY(RowsDiffer(pictures[0], 85, pictures[1], 0, 2));
         QVERIFY(RowsDiffer(pictures[1], 44, pictures[2], 0, 2));
         QVERIFY(RowsDiffer(pictures[2], 33, pictures[3], 0, 3));
     }
 
-    const QImage grabbed =
-        window->palette->Board()->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(FirstDifference(grabbed, ExpectedBoard(pictures)), QString());
+    QCOMPARE(Pixels::FirstDifference(Pixels::Grab(*window->palette->Board()), ExpectedBoard(pictures)),
+             QString());
 }
 
 void PaletteBoardTest::clearBoardRepaintsEachSlotAtOnce()
 {
     const auto window = Open("game");
-    for (const char* part : {"imghead1", "imgeye2", "imgnose3", "imgMouse4"}) ClickPicture(*window, part);
+    for (const char* part : {"imghead1", "imgeye2", "imgnose3", "imgMouse4"})
+        ClickPicture(*window, part);
     QCOMPARE(Board(*window), (QStringList{"imghead1", "imgeye2", "imgnose3", "imgMouse4"}));
-    QVERIFY(QTest::qWaitForWindowExposed(window->form->Widget()));
+    QVERIFY(QTest::qWaitForWindowExposed(WidgetOf(*window->form)));
 
     // Counts the paints a slot gets while the board is cleared, before any event is handled.
     class PaintCounter : public QObject {
@@ -357,18 +343,16 @@ void PaletteBoardTest::clearBoardRepaintsEachSlotAtOnce()
     };
     std::array<PaintCounter, kKindCount> counters;
     for (const PartKind kind : kAllKinds)
-        window->palette->Slot(kind)->Widget()->installEventFilter(&counters[IndexOf(kind)]);
+        WidgetOf(*window->palette->Slot(kind))->installEventFilter(&counters[IndexOf(kind)]);
 
     window->palette->ClearBoard();
 
     for (const PartKind kind : kAllKinds) {
-        window->palette->Slot(kind)->Widget()->removeEventFilter(&counters[IndexOf(kind)]);
+        WidgetOf(*window->palette->Slot(kind))->removeEventFilter(&counters[IndexOf(kind)]);
         QVERIFY2(counters[IndexOf(kind)].paints > 0, "a slot was not repainted at once");
     }
     QCOMPARE(Board(*window), kEmptyBoard);
-    const QImage grabbed =
-        window->palette->Board()->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(FirstDifference(grabbed, ExpectedBoard({})), QString());
+    QCOMPARE(Pixels::FirstDifference(Pixels::Grab(*window->palette->Board()), ExpectedBoard({})), QString());
 }
 
 QTEST_MAIN(PaletteBoardTest)

@@ -11,10 +11,12 @@
 
 #include "app/Unit1.h"
 #include "assets/Pictures.h"
+#include "platform/internal/Native.h"
 #include "practice/Unit2.h"
 #include "tests/support/Application.h"
 #include "tests/support/Drag.h"
 #include "tests/support/Modal.h"
+#include "tests/support/Pixels.h"
 
 namespace {
 
@@ -29,26 +31,35 @@ struct ExpectedControl {
 
 ControlKind KindOf(TControl& control)
 {
-    if (dynamic_cast<TButton*>(&control)) return ControlKind::Button;
-    if (dynamic_cast<TImage*>(&control)) return ControlKind::Image;
-    if (dynamic_cast<TPageControl*>(&control)) return ControlKind::PageControl;
-    if (dynamic_cast<TTabSheet*>(&control)) return ControlKind::TabSheet;
-    if (dynamic_cast<TPanel*>(&control)) return ControlKind::Panel;
+    if (dynamic_cast<TButton*>(&control))
+        return ControlKind::Button;
+    if (dynamic_cast<TImage*>(&control))
+        return ControlKind::Image;
+    if (dynamic_cast<TPageControl*>(&control))
+        return ControlKind::PageControl;
+    if (dynamic_cast<TTabSheet*>(&control))
+        return ControlKind::TabSheet;
+    if (dynamic_cast<TPanel*>(&control))
+        return ControlKind::Panel;
     return ControlKind::Label;
 }
 
 QString CaptionOf(TControl& control)
 {
-    if (auto* button = dynamic_cast<TButton*>(&control)) return QString::fromStdString(button->Caption());
-    if (auto* page = dynamic_cast<TTabSheet*>(&control)) return QString::fromStdString(page->Caption());
-    if (auto* panel = dynamic_cast<TPanel*>(&control)) return QString::fromStdString(panel->Caption());
+    if (auto* button = dynamic_cast<TButton*>(&control))
+        return QString::fromStdString(button->Caption());
+    if (auto* page = dynamic_cast<TTabSheet*>(&control))
+        return QString::fromStdString(page->Caption());
+    if (auto* panel = dynamic_cast<TPanel*>(&control))
+        return QString::fromStdString(panel->Caption());
     return {};
 }
 
 QString ParentOf(TControl& control)
 {
-    const TControl* parent = TControl::Of(control.Widget()->parentWidget());
-    if (auto* page = dynamic_cast<const TTabSheet*>(&control)) parent = &page->PageControl();
+    const TControl* parent = ControlOf(WidgetOf(control)->parentWidget());
+    if (auto* page = dynamic_cast<const TTabSheet*>(&control))
+        parent = &page->PageControl();
     return parent ? QString::fromStdString(parent->Name()) : QString();
 }
 
@@ -68,7 +79,7 @@ constexpr const char* kPictureStems[kKindCount] = {"imgHead", "imgeye", "imgnose
 
 TForm2& PracticeWindowOf(QWidget& modal)
 {
-    return dynamic_cast<TForm2&>(TControl::Of(modal.findChild<QTabWidget*>())->Form());
+    return dynamic_cast<TForm2&>(ControlOf(modal.findChild<QTabWidget*>())->Form());
 }
 
 QStringList TabCaptions(const TForm2& form)
@@ -82,12 +93,10 @@ QStringList TabCaptions(const TForm2& form)
 bool BoardEmpty(const TForm2& form)
 {
     for (const TImage* slot : {form.Image1, form.Image2, form.Image3, form.Image4})
-        if (!slot->Picture().Empty()) return false;
-    const QImage board = form.Panel1->Widget()->grab().toImage();
-    for (int y = 1; y < board.height() - 1; ++y)
-        for (int x = 1; x < board.width() - 1; ++x)
-            if (board.pixelColor(x, y) != Qt::white) return false;
-    return true;
+        if (!slot->Picture().Empty())
+            return false;
+    const QImage board = Pixels::Grab(*form.Panel1);
+    return Pixels::FirstNotOf(board, Qt::white, board.rect().adjusted(1, 1, -1, -1)).isEmpty();
 }
 
 // What every opening shows, whatever an earlier visit built.
@@ -100,9 +109,9 @@ void CheckOpening(TForm2& form)
 
 void ClickTab(const TForm2& form, int index)
 {
-    const QTabBar* tabs = form.PageControl1->Widget()->findChild<QTabBar*>();
+    const QTabBar* tabs = WidgetOf(*form.PageControl1)->findChild<QTabBar*>();
     QTest::mouseClick(Drag::WindowOf(form), Qt::LeftButton, {},
-                      tabs->mapTo(form.Widget(), tabs->tabRect(index).center()));
+                      tabs->mapTo(WidgetOf(form), tabs->tabRect(index).center()));
 }
 
 // The child switches pages with the tabs and clicks parts.
@@ -166,7 +175,7 @@ void PracticeWindowTest::cleanupTestCase()
 
 void PracticeWindowTest::frame()
 {
-    QWidget& window = *built_->Widget();
+    QWidget& window = *WidgetOf(*built_);
     QCOMPARE(window.windowTitle(), QString("れんしゅうモード"));
     QCOMPARE(window.size(), QSize(697, 443));
     QCOMPARE(window.minimumSize(), window.maximumSize());
@@ -176,13 +185,13 @@ void PracticeWindowTest::frame()
     QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
     QVERIFY(!window.windowIcon().isNull());
-    QCOMPARE(window.grab().toImage().pixelColor(100, 320), QApplication::palette().color(QPalette::Button));
+    QCOMPARE(Pixels::Grab(window).pixelColor(100, 320), QApplication::palette().color(QPalette::Button));
     QCOMPARE(QFontInfo(window.font()).family(), QString("IPAPGothic"));
     QCOMPARE(QFontInfo(window.font()).pixelSize(), 12);
 
     QStringList windowLevel;
     for (const auto& control : built_->Controls())
-        if (control->Widget()->parentWidget() == &window)
+        if (WidgetOf(*control)->parentWidget() == &window)
             windowLevel << QString::fromStdString(control->Name());
     QCOMPARE(windowLevel, (QStringList{"PageControl1", "Panel1", "btnQuit"}));
 }
@@ -219,12 +228,13 @@ void PracticeWindowTest::controls()
     QVERIFY(control);
     QCOMPARE(KindOf(*control), expected.kind);
     QCOMPARE(ParentOf(*control), expected.parent);
-    if (!expected.bounds.isNull()) QCOMPARE(control->Widget()->geometry(), expected.bounds);
+    if (!expected.bounds.isNull())
+        QCOMPARE(WidgetOf(*control)->geometry(), expected.bounds);
     QCOMPARE(CaptionOf(*control), expected.caption);
     if (expected.fontPixels > 0) {
-        QCOMPARE(QFontInfo(control->Widget()->font()).family(), QString("IPAPGothic"));
-        QCOMPARE(QFontInfo(control->Widget()->font()).pixelSize(), expected.fontPixels);
-        QVERIFY(!QFontInfo(control->Widget()->font()).bold());
+        QCOMPARE(QFontInfo(WidgetOf(*control)->font()).family(), QString("IPAPGothic"));
+        QCOMPARE(QFontInfo(WidgetOf(*control)->font()).pixelSize(), expected.fontPixels);
+        QVERIFY(!QFontInfo(WidgetOf(*control)->font()).bold());
     }
     QCOMPARE(control->TabOrder(), expected.tabOrder);
 }
@@ -238,9 +248,10 @@ bool PracticeWindowTest::Visit(const std::function<void(TForm2&)>& action)
         TForm2& form = PracticeWindowOf(modal);
         action(form);
         endedByAction = form.ModalResult() != mrNone;
-        if (!endedByAction) form.Close();  // a failed check must not leave the test waiting on an open window
+        if (!endedByAction)
+            form.Close();  // a failed check must not leave the test waiting on an open window
     });
-    ClickOn(*Form1->SpeedButton1->Widget());
+    ClickOn(*WidgetOf(*Form1->SpeedButton1));
     return visit.Seen() && endedByAction && shown.isNull();
 }
 
@@ -250,7 +261,7 @@ void PracticeWindowTest::everyVisitStartsFresh()
         const bool gone = Visit([](TForm2& form) {
             CheckOpening(form);
             BuildFace(form);
-            ClickOn(*form.btnQuit->Widget());
+            ClickOn(*WidgetOf(*form.btnQuit));
         });
         QVERIFY2(gone, "the visit did not open and end a window of its own");
     }
@@ -262,9 +273,9 @@ void PracticeWindowTest::everyVisitOpensCentred()
     for (int visit = 1; visit <= 2; ++visit) {
         QPoint offCentre;
         const bool gone = Visit([&](TForm2& form) {
-            const QWidget& window = *form.Widget();
+            const QWidget& window = *WidgetOf(form);
             offCentre = window.frameGeometry().center() - window.screen()->geometry().center();
-            ClickOn(*form.btnQuit->Widget());
+            ClickOn(*WidgetOf(*form.btnQuit));
         });
         QVERIFY(gone);
         QVERIFY2(offCentre.manhattanLength() <= 1,
@@ -284,12 +295,12 @@ void PracticeWindowTest::visitEnds()
     QFETCH(Way, way);
     const bool gone = Visit([way](TForm2& form) {
         if (way == Way::Quit)
-            ClickOn(*form.btnQuit->Widget());
+            ClickOn(*WidgetOf(*form.btnQuit));
         else
-            form.Widget()->close();
+            WidgetOf(form)->close();
     });
     QVERIFY(gone);
-    QVERIFY(Form1->Widget()->isVisible());
+    QVERIFY(WidgetOf(*Form1)->isVisible());
 }
 
 // The focus starts on the tab row: the arrow keys switch pages and Enter does nothing; only
@@ -297,8 +308,8 @@ void PracticeWindowTest::visitEnds()
 void PracticeWindowTest::keyboardOnOpening()
 {
     const bool gone = Visit([](TForm2& form) {
-        QWidget& window = *form.Widget();
-        QCOMPARE(TControl::Of(QApplication::focusWidget()), form.PageControl1);
+        QWidget& window = *WidgetOf(form);
+        QCOMPARE(ControlOf(QApplication::focusWidget()), form.PageControl1);
         PressKey(window, Qt::Key_Right);
         QCOMPARE(form.PageControl1->ActivePage(), form.TabSheet2);
         PressKey(window, Qt::Key_Return);
@@ -306,7 +317,7 @@ void PracticeWindowTest::keyboardOnOpening()
         QCOMPARE(form.PageControl1->ActivePage(), form.TabSheet2);
         QVERIFY(form.Image1->Picture().Empty() && form.Image2->Picture().Empty());
         PressKey(window, Qt::Key_Tab);
-        QCOMPARE(TControl::Of(QApplication::focusWidget()), form.btnQuit);
+        QCOMPARE(ControlOf(QApplication::focusWidget()), form.btnQuit);
         PressKey(window, Qt::Key_Return);
     });
     QVERIFY(gone);

@@ -5,7 +5,8 @@
 #include "assets/Pictures.h"
 #include "game/Unit3.h"
 #include "platform/Exception.h"
-#include "platform/JpegImage.h"
+#include "platform/internal/JpegImage.h"
+#include "platform/internal/Native.h"
 #include "practice/Unit2.h"
 
 #include <QFile>
@@ -21,11 +22,12 @@ private slots:
 
     void decodedPartsAllDiffer()
     {
-        const std::array<QSize, kKindCount> sizes{QSize(209, 89), QSize(209, 46), QSize(209, 36), QSize(209, 55)};
+        const std::array<QSize, kKindCount> sizes{QSize(209, 89), QSize(209, 46), QSize(209, 36),
+                                                  QSize(209, 55)};
         std::vector<QImage> decoded;
         for (PartKind kind : kAllKinds)
             for (int digit = 0; digit < kVariantCount; ++digit) {
-                const QImage image = TPicture::FromResource(PartPicture(kind, digit)).Image();
+                const QImage image = ImageOf(TPicture::FromResource(PartPicture(kind, digit)));
                 QCOMPARE(image.size(), sizes[IndexOf(kind)]);
                 for (const QImage& earlier : decoded)
                     QVERIFY2(image != earlier, PartPicture(kind, digit).c_str());
@@ -39,8 +41,8 @@ private slots:
         const auto game = NewForm<TForm3>(nullptr);
         for (PartKind kind : kAllKinds)
             for (int digit = 0; digit < kVariantCount; ++digit) {
-                const QImage& a = practice->Palette.PalettePicture(kind, digit)->Picture().Image();
-                const QImage& b = game->Palette.PalettePicture(kind, digit)->Picture().Image();
+                const QImage& a = ImageOf(practice->Palette.PalettePicture(kind, digit)->Picture());
+                const QImage& b = ImageOf(game->Palette.PalettePicture(kind, digit)->Picture());
                 QCOMPARE(a.cacheKey(), b.cacheKey());  // one decoded image, shared
             }
     }

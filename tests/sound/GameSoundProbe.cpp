@@ -4,6 +4,7 @@
 
 #include "game/Unit3.h"
 #include "platform/Pause.h"
+#include "platform/internal/Native.h"
 #include "tests/support/Application.h"
 #include "tests/support/Drag.h"
 
@@ -35,7 +36,8 @@ void BuildFace(TForm3& form, const FaceCode& face)
 int main(int argc, char** argv)
 {
     const std::string_view answer = argc == 2 ? argv[1] : "";
-    if (answer != "right" && answer != "wrong") return 2;
+    if (answer != "right" && answer != "wrong")
+        return 2;
     const auto application = StartApplication();
     SetPauseHook([](unsigned ms) {
         std::this_thread::sleep_for(std::chrono::milliseconds(std::min(ms, kLongestPauseMs)));
@@ -43,10 +45,12 @@ int main(int argc, char** argv)
 
     auto form = NewForm<TForm3>(nullptr);
     form->Show();
-    if (!QTest::qWaitForWindowExposed(form->Widget())) return 1;
+    if (!QTest::qWaitForWindowExposed(WidgetOf(*form)))
+        return 1;
     form->Random.Seed(0);
     Drag::Click(*form->btnStart);
-    if (answer == "right") BuildFace(*form, kFirstFaceOfSeed0);
+    if (answer == "right")
+        BuildFace(*form, kFirstFaceOfSeed0);
     Drag::Click(*form->btnOk);
 
     const bool judged = answer == "right" ? form->CorrectCount == 1 : form->Life == 2;

@@ -10,20 +10,21 @@
 #include <QWindow>
 
 #include "platform/Form.h"
+#include "platform/internal/Native.h"
 
 namespace Drag {
 
-inline QWindow* WindowOf(const TForm& form) { return form.Widget()->windowHandle(); }
+inline QWindow* WindowOf(const TForm& form) { return WidgetOf(form)->windowHandle(); }
 
 inline QPoint At(const TControl& control, QPoint local)
 {
-    return control.Widget()->mapTo(control.Widget()->window(), local);
+    return WidgetOf(control)->mapTo(WidgetOf(control)->window(), local);
 }
 
-inline QPoint CentreOf(const TControl& control) { return At(control, control.Widget()->rect().center()); }
+inline QPoint CentreOf(const TControl& control) { return At(control, WidgetOf(control)->rect().center()); }
 
 // The control the window system finds under a point; nullptr for the window's own background.
-inline TControl* ControlAt(const TForm& form, QPoint at) { return TControl::Of(form.Widget()->childAt(at)); }
+inline TControl* ControlAt(const TForm& form, QPoint at) { return ControlOf(WidgetOf(form)->childAt(at)); }
 
 inline void Press(const TForm& form, QPoint at) { QTest::mousePress(WindowOf(form), Qt::LeftButton, {}, at); }
 inline void MoveTo(const TForm& form, QPoint at) { QTest::mouseMove(WindowOf(form), at); }

@@ -7,4 +7,4 @@
 namespace TJPEGImage {
 // Throws Exception when the data is not a decodable JPEG; never exits the process.
 QImage Decode(const QByteArray& data);
-}
+}  // namespace TJPEGImage

@@ -1,4 +1,4 @@
-#include "platform/QtBridge.h"
+#include "platform/internal/QtBridge.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -6,13 +6,13 @@
 QColor ToQColor(TColor color)
 {
     switch (color) {
-    case clBtnFace:
-        return QApplication::palette().color(QPalette::Button);
-    case clWindowText:
-        return QApplication::palette().color(QPalette::WindowText);
-    default:
-        return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
-                      static_cast<int>((color >> 16) & 0xFF));
+        case clBtnFace:
+            return QApplication::palette().color(QPalette::Button);
+        case clWindowText:
+            return QApplication::palette().color(QPalette::WindowText);
+        default:
+            return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
+                          static_cast<int>((color >> 16) & 0xFF));
     }
 }
 

@@ -1,10 +1,10 @@
-#include "platform/JpegImage.h"
+#include "platform/internal/JpegImage.h"
 
 #include "platform/Exception.h"
 
+#include <jpeglib.h>
 #include <csetjmp>
 #include <cstdio>
-#include <jpeglib.h>
 
 namespace {
 
