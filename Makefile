@@ -13,6 +13,10 @@ build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DPIPO_TESTS=OFF -DPIPO_WERROR=OFF >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 
+# The .deb of the player's build, in build/: pipokichi_<version>_<arch>.deb
+package: build
+	cmake --build $(BUILD) --target package
+
 test: test-deps
 	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DPIPO_TESTS=ON -DPIPO_SANITIZE=ON -DPIPO_WERROR=ON >/dev/null
 	cmake --build $(TEST_BUILD) -j $(JOBS)

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a command needs, and only those missing; quick and silent when
 # everything is there already.
-#   tools/install-deps.sh run    building and playing the game (make run, make package)
+#   tools/install-deps.sh run    building, packaging and playing the game (make run, make package)
 #   tools/install-deps.sh test   the above plus the test and benchmark tools (make test, make bench)
 set -euo pipefail
 
-# Building the game, and what it needs at run time that no library pulls in: the Japanese
-# fonts of the window texts.
+# Building and packaging the game (file: CPack finds the programs whose libraries the .deb
+# depends on with it), and what the game needs at run time that no library pulls in: the
+# Japanese fonts of the window texts.
 run_packages=(
-  build-essential cmake
+  build-essential cmake file
   qt6-base-dev qt6-multimedia-dev
   libjpeg62-turbo-dev
   fonts-ipafont-gothic

@@ -1,15 +1,16 @@
-"""Draws the life markers (an apple, and the same apple crossed out) and the program icon."""
+"""Draws the life markers (an apple, and the same apple crossed out) and the program icon: the
+icon file the windows show, and the pictures the desktop shows in its menus at every size."""
 import os
 import sys
 
-from PIL import Image, ImageDraw, ImageFont
+from PIL import Image
 
-import face
+import program_icon
 from ico import to_indexed, write_ico
-from pen import BLACK, Pen, bezier, ellipse_pts
+from pen import Pen, bezier
 
 S = 8                                   # drawn at 256 x 256, shown at 32 x 32
-FONT = "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf"
+DESKTOP_SIZES = (16, 32, 48, 64, 128, 256)
 
 
 def apple(crossed):
@@ -49,50 +50,17 @@ APPLE_PALETTE = [
 ]
 
 
-def main_icon():
-    """The cartoon face with the game's name across its lower half."""
-    img = Image.new("RGBA", (32 * S, 32 * S), (0, 0, 0, 0))
-    pen = Pen(img, 0, 0, S)
-    ink = BLACK + (255,)
-    skin = face.SKIN + (255,)
-    hair, hair_dark = (125, 78, 40, 255), (85, 50, 25, 255)
-    # ears, then the head: a rounded box like the big face
-    for x in (2.6, 29.4):
-        pen.oval(x, 14, 2.3, 2.8, skin, 1.1, ink)
-    head = ellipse_pts(16, 13, 13.2, 11.5, 180, 360, 40) + ellipse_pts(16, 19, 13.2, 11.8, 0, 180, 40)
-    pen.shape(head, skin, 1.3, ink)
-    top = ellipse_pts(16, 13, 14.0, 12.3, 185, 355, 40)
-    pen.shape(top + bezier((29.9, 11.9), (25, 10), (18, 9), (11, 3.8), 16)
-              + bezier((11, 3.8), (8, 7), (5, 9), (2.1, 11.9), 10), hair, 1.1, ink)
-    pen.stroke(bezier((13, 3.5), (18, 6.5), (23, 6.8), (27, 8), 8), 0.6, hair_dark)
-    # at this size plain dark eyes read better than white ones with pupils
-    for x in (10.5, 21.5):
-        pen.disc(x, 14.0, 1.9, 2.4, ink)
-        pen.stroke(ellipse_pts(x, 10.0, 2.8, 1.3, 200, 340, 8), 0.8, ink)
-    for x in (6.0, 26.0):
-        pen.disc(x, 17.6, 2.6, 1.4, (255, 150, 150, 255))
-    small = img.resize((32, 32), Image.LANCZOS)
-    # the name: drawn four times larger in a heavy stroke with a white rim, then shrunk
-    T = 4
-    text = Image.new("RGBA", (32 * T, 32 * T), (0, 0, 0, 0))
-    d = ImageDraw.Draw(text)
-    font = ImageFont.truetype(FONT, 11 * T)
-    at = (16 * T, 24.5 * T)
-    d.text(at, "ピポ吉", font=font, fill=(255, 255, 255, 255), anchor="mm",
-           stroke_width=7, stroke_fill=(255, 255, 255, 255))
-    d.text(at, "ピポ吉", font=font, fill=(215, 0, 25, 255), anchor="mm",
-           stroke_width=2, stroke_fill=(215, 0, 25, 255))
-    small.alpha_composite(text.resize((32, 32), Image.LANCZOS))
-    return small
-
-
 def main(out_dir):
     os.makedirs(out_dir, exist_ok=True)
     for name, crossed in (("life.ico", False), ("lost-life.ico", True)):
         ind, pal, mask = to_indexed(apple(crossed), 16, palette=APPLE_PALETTE)
         write_ico(os.path.join(out_dir, name), ind, pal, mask, 4)
-    ind, pal, mask = to_indexed(main_icon(), 256, keep=[(255, 255, 255), (215, 0, 25)])
+    ind, pal, mask = to_indexed(program_icon.raster(32), 256, keep=[(255, 255, 255), (215, 0, 25)])
     write_ico(os.path.join(out_dir, "mainicon.ico"), ind, pal, mask, 8)
+    for size in DESKTOP_SIZES:
+        program_icon.raster(size).save(os.path.join(out_dir, "program-%d.png" % size))
+    with open(os.path.join(out_dir, "program.svg"), "w", encoding="utf-8") as f:
+        f.write(program_icon.svg(128))
 
 
 if __name__ == "__main__":

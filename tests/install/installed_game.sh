@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# The installed game, started through its command in bin/ under an X server of its own: it opens
+# its title window, finds the sounds beside its own executable and plays a wrong answer's, and
+# every library it has loaded by then comes with the packages its Depends bring in.
+# Usage: installed_game.sh UNPACKED-FOLDER  (the folder of pack.sh)
+set -euo pipefail
+out=${1:?unpacked folder}
+source "$(dirname "$0")/../e2e/lib.sh"
+source "$(dirname "$0")/lib.sh"
+root=$(cd "$out/root" && pwd -P)
+game_dir=$root/usr/lib/pipokichi
+depends=$(dpkg-deb -f "$out"/pipokichi_*.deb Depends)
+
+e2e_start
+trace=$E2E_WORK/trace
+# the leak checker cannot work under a tracer; the other tests of the real program check leaks
+ASAN_OPTIONS=detect_leaks=0 start_program strace -f -qq -o "$trace" -e trace=open,openat -e status=successful "$root/usr/bin/pipokichi"
+wait_window "図形記憶ゲーム「ピポ吉」"
+click_at 92 124    # ゲームスタート
+wait_window "「ピポ吉」ゲーム中・・・"
+click_at 116 24    # ゲームスタート in the game window
+sleep 4            # the first face has come and gone
+click_at 120 456   # できた with an empty board: wrong
+sleep 1
+# the libraries loaded by now, the sound's among them (strace's child is the game)
+game_pid=$(ps --ppid "$PROGRAM_PID" -o pid= | tr -d ' ')
+awk '$6 ~ /\.so/ { print $6 }' "/proc/$game_pid/maps" | sort -u >"$E2E_WORK/libraries"
+click_at 644 24    # おしまい, taken once the answer pause and the next display time are over
+wait_window_gone "「ピポ吉」ゲーム中・・・"
+wait_window "図形記憶ゲーム「ピポ吉」"
+press_key Return
+wait_program_exit
+expect_eq "$PROGRAM_STATUS" 0 "exit code"
+[[ ! -s $E2E_WORK/program.log ]] || fail "the program printed messages"
+
+opened=$E2E_WORK/opened
+sed -n 's/.*open[a-z]*(.*"\([^"]*\)".*/\1/p' "$trace" | sort -u >"$opened"
+for sound in Correct.Wav Wrong.Wav; do
+    grep -qx "$game_dir/$sound" "$opened" || fail "$sound was not read from $game_dir"
+done
+! grep -i '\.wav$' "$opened" | grep -v "^$game_dir/" || fail "sounds read from elsewhere"
+
+# Qt's X11 plugin loads libXcursor only when it is there, for the desktop's cursor theme
+closure=$(depends_closure "$depends")
+packages=$(grep -v -e "^$root/" -e '/libXcursor\.so' "$E2E_WORK/libraries" | owners_of) ||
+    fail "the game loaded a library that belongs to no package"
+for package in $packages; do
+    grep -qx "$package" <<<"$closure" || fail "the game loaded a library of $package, which Depends do not bring in"
+done
+echo "PASS: the installed game started from $root/usr/bin/pipokichi and read its sounds from $game_dir"
