@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -106,6 +107,27 @@ private:
     TPanel& control_;
 };
 
+// The style caches its drawings of a control under the identity of the control's palette, and
+// every palette set on a widget is a new identity: a control coloured on each visit of a window
+// would add its drawings to the cache anew each time. So colours come from one palette per
+// distinct look, shared by all controls that look alike. With every role given, a widget takes
+// that palette as it is instead of resolving it into a new one against its parent's.
+QPalette SharedPalette(QPalette look)
+{
+    for (int group = 0; group < QPalette::NColorGroups; ++group)
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto colorGroup = static_cast<QPalette::ColorGroup>(group);
+            const auto colorRole = static_cast<QPalette::ColorRole>(role);
+            look.setBrush(colorGroup, colorRole, look.brush(colorGroup, colorRole));
+        }
+    static std::vector<QPalette> looks;
+    for (const QPalette& shared : looks)
+        if (shared == look)
+            return shared;
+    looks.push_back(look);
+    return look;
+}
+
 }  // namespace
 
 TControl::TControl(TForm& form, std::string name, const NativeWidget& widget)
@@ -151,10 +173,10 @@ void TControl::SetFont(const TFont& font)
 {
     font_ = font;
     WidgetOf(*this)->setFont(ToQFont(font));
-    QPalette palette = WidgetOf(*this)->palette();
-    palette.setColor(QPalette::WindowText, ToQColor(font.Color));
-    palette.setColor(QPalette::ButtonText, ToQColor(font.Color));
-    WidgetOf(*this)->setPalette(palette);
+    QPalette look = WidgetOf(*this)->palette();
+    look.setColor(QPalette::WindowText, ToQColor(font.Color));
+    look.setColor(QPalette::ButtonText, ToQColor(font.Color));
+    WidgetOf(*this)->setPalette(SharedPalette(look));
 }
 
 void TControl::Repaint() { WidgetOf(*this)->repaint(); }
