@@ -4,6 +4,10 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+#include <vector>
 
 TApplication* Application = nullptr;
 
@@ -12,10 +16,49 @@ namespace {
 int argumentCount = 1;
 char programName[] = "pipokichi";
 char* arguments[] = {programName, nullptr};
+
+// When no display can be opened, Qt's platform plugin gives up with a fatal message that tells
+// the user to reinstall and then aborts, leaving a core file. That failure path is Qt's own for
+// every platform (no X server, a refused connection, no Wayland compositor), so it is where the
+// program tells it plainly instead and ends with a status of its own. Qt's other messages of
+// the start are held meanwhile and passed on once the application object stands.
+constexpr int kNoDisplayStatus = 1;
+constexpr char kNoDisplayLine[] =
+    "ピポ吉: 画面（ディスプレイ）を開けないので起動できません。"
+    " The game needs a graphical display (X11 or Wayland) and could not open one.\n";
+
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+std::vector<HeldMessage> heldMessages;
+
+void StartMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtFatalMsg) {
+        std::fputs(kNoDisplayLine, stderr);
+        std::_Exit(kNoDisplayStatus);
+    }
+    heldMessages.push_back({type, context.category, message});
+}
+
+std::unique_ptr<QApplication> StartQt()
+{
+    const QtMessageHandler previous = qInstallMessageHandler(StartMessage);
+    auto application = std::make_unique<QApplication>(argumentCount, arguments);
+    qInstallMessageHandler(previous);
+    for (const HeldMessage& held : std::exchange(heldMessages, {})) {
+        const QMessageLogContext context(nullptr, 0, nullptr, held.category.constData());
+        qt_message_output(held.type, context, held.text);
+    }
+    return application;
+}
+
 }  // namespace
 
 struct TApplication::NativeApplication {
-    QApplication application{argumentCount, arguments};
+    std::unique_ptr<QApplication> application = StartQt();
 };
 
 TApplication::TApplication()
