@@ -1,6 +1,7 @@
 #pragma once
 // Playing a WAV file by its full path: starts at once and returns while the sound plays on.
-// A file that cannot be played gives silence, never a message or a default sound.
+// A file that cannot be played, or no sound server, gives silence, never a message box or a
+// default sound; the reason is told once on stderr.
 
 #include <functional>
 #include <string>
@@ -10,7 +11,8 @@ constexpr unsigned SND_NODEFAULT = 0x0002;
 
 bool sndPlaySoundA(const char* path, unsigned flags);
 
-// Loads a sound ahead of its first play, so that play starts without delay.
+// Reads and checks a sound, and reaches the sound server, ahead of its first play, without
+// holding up the caller.
 void PrepareSound(const std::string& path);
 
 using SoundHook = std::function<void(const std::string& path)>;

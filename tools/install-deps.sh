@@ -7,10 +7,11 @@ set -euo pipefail
 
 # Building and packaging the game (file: CPack finds the programs whose libraries the .deb
 # depends on with it), and what the game needs at run time that no library pulls in: the
-# Japanese fonts of the window texts.
+# Japanese fonts of the window texts, and the PulseAudio client library (libpulse-dev brings it),
+# which the game loads when it first plays a sound.
 run_packages=(
   build-essential cmake file
-  qt6-base-dev qt6-multimedia-dev
+  qt6-base-dev libpulse-dev
   libjpeg62-turbo-dev
   fonts-ipafont-gothic
 )

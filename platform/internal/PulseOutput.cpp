@@ -1,0 +1,171 @@
+#include "platform/internal/PulseOutput.h"
+
+#include <pwd.h>
+#include <sys/time.h>
+#include <unistd.h>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr long kLongestAnswerUs = 1'000'000;
+
+// The client library writes a fresh cookie into the home folder when it finds none, and the
+// program writes no file. A local server knows its clients by their user id and needs no cookie;
+// one elsewhere needs the account's own, which is used when it exists. Otherwise the library is
+// given zeros to read, which it takes without writing anything.
+std::string CookieFile()
+{
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir) {
+        const std::string own = std::string(found->pw_dir) + "/.config/pulse/cookie";
+        if (access(own.c_str(), R_OK) == 0)
+            return own;
+    }
+    return "/dev/zero";
+}
+
+}  // namespace
+
+PulseOutput::PulseOutput(const PulseLibrary& pulse, SoundComplaints& complaints, int wakeFd)
+    : pulse_(pulse),
+      complaints_(complaints),
+      loop_(pulse.mainloop_new()),
+      api_(pulse.mainloop_get_api(loop_)),
+      wake_(api_->io_new(api_, wakeFd, PA_IO_EVENT_INPUT, OnWake, this))
+{
+}
+
+PulseOutput::~PulseOutput()
+{
+    playing_.clear();
+    if (context_) {
+        pulse_.context_set_state_callback(context_, nullptr, nullptr);
+        pulse_.context_disconnect(context_);
+        pulse_.context_unref(context_);
+    }
+    if (answerDeadline_)
+        api_->time_free(answerDeadline_);
+    api_->io_free(wake_);
+    pulse_.mainloop_free(loop_);
+}
+
+void PulseOutput::Connect()
+{
+    if (context_)
+        return;
+    context_ = pulse_.context_new(api_, "pipokichi");
+    if (!context_) {
+        DropConnection("the PulseAudio client library cannot start");
+        return;
+    }
+    pulse_.context_load_cookie_from_file(context_, CookieFile().c_str());
+    pulse_.context_set_state_callback(context_, OnContextState, this);
+    // Never start a server of our own: no server means silence.
+    if (pulse_.context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0 && context_)
+        DropConnection(pulse_.strerror(pulse_.context_errno(context_)));
+}
+
+void PulseOutput::Play(const std::string& name, const WaveSound& sound)
+{
+    if (Ready()) {
+        StartPlayback(name, sound);
+        return;
+    }
+    waiting_[name] = &sound;
+    AwaitAnswer();
+    Connect();
+}
+
+void PulseOutput::WaitForEvents() { pulse_.mainloop_iterate(loop_, 1, nullptr); }
+
+bool PulseOutput::Ready() const { return context_ && pulse_.context_get_state(context_) == PA_CONTEXT_READY; }
+
+void PulseOutput::StartPlayback(const std::string& name, const WaveSound& sound)
+{
+    playing_.erase(name);
+    auto playback = std::make_unique<Playback>(pulse_, context_, sound, [this, name](const std::string& why) {
+        if (!why.empty())
+            complaints_.CannotPlay(name, "the sound server failed (" + why + ")");
+        playing_.erase(name);
+    });
+    playing_[name] = std::move(playback);
+    AwaitAnswer();
+}
+
+// Without a connection every waiting sound stays silent; the next play tries to connect again.
+void PulseOutput::DropConnection(const std::string& why)
+{
+    for (const auto& [name, sound] : waiting_)
+        complaints_.CannotPlay(name, "no sound server (" + why + ")");
+    waiting_.clear();
+    if (context_) {
+        pulse_.context_set_state_callback(context_, nullptr, nullptr);
+        pulse_.context_disconnect(context_);
+        pulse_.context_unref(context_);
+        context_ = nullptr;
+    }
+}
+
+// Each play gives the server a second from now to answer.
+void PulseOutput::AwaitAnswer()
+{
+    timeval deadline{};
+    gettimeofday(&deadline, nullptr);
+    const long us = deadline.tv_usec + kLongestAnswerUs;
+    deadline.tv_sec += us / 1'000'000;
+    deadline.tv_usec = us % 1'000'000;
+    if (answerDeadline_)
+        api_->time_restart(answerDeadline_, &deadline);
+    else
+        answerDeadline_ = api_->time_new(api_, &deadline, OnNoAnswer, this);
+}
+
+void PulseOutput::GiveUpWaiting()
+{
+    for (const auto& [name, sound] : waiting_)
+        complaints_.CannotPlay(name, "the sound server does not answer");
+    waiting_.clear();
+    for (auto entry = playing_.begin(); entry != playing_.end();) {
+        if (entry->second->Answered()) {
+            ++entry;
+            continue;
+        }
+        complaints_.CannotPlay(entry->first, "the sound server does not answer");
+        entry = playing_.erase(entry);
+    }
+}
+
+void PulseOutput::OnWake(pa_mainloop_api*, pa_io_event*, int fd, pa_io_event_flags_t, void*)
+{
+    std::uint64_t count = 0;
+    (void)!read(fd, &count, sizeof count);  // resets the eventfd; the requests are taken afterwards
+}
+
+void PulseOutput::OnContextState(pa_context* context, void* self)
+{
+    auto& output = *static_cast<PulseOutput*>(self);
+    switch (output.pulse_.context_get_state(context)) {
+        case PA_CONTEXT_READY:
+            for (const auto& [name, sound] : std::exchange(output.waiting_, {}))
+                output.StartPlayback(name, *sound);
+            break;
+        case PA_CONTEXT_FAILED:
+        case PA_CONTEXT_TERMINATED:
+            output.DropConnection(output.pulse_.strerror(output.pulse_.context_errno(context)));
+            break;
+        default:
+            break;
+    }
+}
+
+void PulseOutput::OnNoAnswer(pa_mainloop_api* api, pa_time_event* event, const struct timeval*, void* self)
+{
+    auto& output = *static_cast<PulseOutput*>(self);
+    api->time_free(event);
+    output.answerDeadline_ = nullptr;
+    output.GiveUpWaiting();
+}
