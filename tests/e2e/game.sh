@@ -46,5 +46,8 @@ wait_window "図形記憶ゲーム「ピポ吉」"
 press_key Return
 wait_program_exit
 expect_eq "$PROGRAM_STATUS" 0 "exit code"
-[[ ! -s $E2E_WORK/program.log ]] || fail "the program printed messages"
+# No sound server runs here: the wrong answer is silent and says so in its one line, nothing else.
+sound_line="Cannot play the sound ${program%/*}/Wrong.Wav: no sound server"
+[[ $(grep -vc "^$sound_line" "$E2E_WORK/program.log") -eq 0 ]] || fail "the program printed messages"
+[[ $(grep -c "^$sound_line" "$E2E_WORK/program.log") -eq 1 ]] || fail "no line about the silent sound"
 echo "PASS: game window; screenshots in $shots"

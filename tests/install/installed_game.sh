@@ -31,7 +31,10 @@ wait_window "図形記憶ゲーム「ピポ吉」"
 press_key Return
 wait_program_exit
 expect_eq "$PROGRAM_STATUS" 0 "exit code"
-[[ ! -s $E2E_WORK/program.log ]] || fail "the program printed messages"
+# No sound server runs here: the wrong answer is silent and says so in its one line, nothing else.
+sound_line="Cannot play the sound $game_dir/Wrong.Wav: no sound server"
+[[ $(grep -vc "^$sound_line" "$E2E_WORK/program.log") -eq 0 ]] || fail "the program printed messages"
+[[ $(grep -c "^$sound_line" "$E2E_WORK/program.log") -eq 1 ]] || fail "no line about the silent sound"
 
 opened=$E2E_WORK/opened
 sed -n 's/.*open[a-z]*(.*"\([^"]*\)".*/\1/p' "$trace" | sort -u >"$opened"
@@ -40,9 +43,10 @@ for sound in Correct.Wav Wrong.Wav; do
 done
 ! grep -i '\.wav$' "$opened" | grep -v "^$game_dir/" || fail "sounds read from elsewhere"
 
-# Qt's X11 plugin loads libXcursor only when it is there, for the desktop's cursor theme
+# Qt's X11 plugin loads libXcursor, and with it libXrender, only when it is there, for the
+# desktop's cursor theme
 closure=$(depends_closure "$depends")
-packages=$(grep -v -e "^$root/" -e '/libXcursor\.so' "$E2E_WORK/libraries" | owners_of) ||
+packages=$(grep -v -e "^$root/" -e '/libXcursor\.so' -e '/libXrender\.so' "$E2E_WORK/libraries" | owners_of) ||
     fail "the game loaded a library that belongs to no package"
 for package in $packages; do
     grep -qx "$package" <<<"$closure" || fail "the game loaded a library of $package, which Depends do not bring in"
