@@ -79,6 +79,7 @@ void TApplication::Initialize()
 {
     QApplication::setStyle("Fusion");                // the same look on every desktop
     QApplication::setQuitOnLastWindowClosed(false);  // the main window's closing ends the loop
+    QApplication::setDesktopFileName(PIPO_APP_ID);   // the menu entry whose icon the windows get
     InstallFontSubstitutes();
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The installed game, started through its command in bin/ under an X server of its own: it opens
-# its title window, finds the sounds beside its own executable and plays a wrong answer's, and
-# every library it has loaded by then comes with the packages its Depends bring in.
+# its title window, of the class its menu entry names; it finds the sounds beside its own
+# executable and plays a wrong answer's; every library it has loaded by then comes with the
+# packages its Depends bring in.
 # Usage: installed_game.sh UNPACKED-FOLDER  (the folder of pack.sh)
 set -euo pipefail
 out=${1:?unpacked folder}
@@ -16,6 +17,12 @@ trace=$E2E_WORK/trace
 # the leak checker cannot work under a tracer; the other tests of the real program check leaks
 ASAN_OPTIONS=detect_leaks=0 start_program strace -f -qq -o "$trace" -e trace=open,openat -e status=successful "$root/usr/bin/pipokichi"
 wait_window "図形記憶ゲーム「ピポ吉」"
+# the desktop knows the window by its class as the game of the menu entry
+desktop=$(echo "$root"/usr/share/applications/*.desktop)
+class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
+[[ -n $class ]] || fail "the menu entry names no window class"
+grep -qx "$WID" < <(timeout "$E2E_WAIT" xdotool search --onlyvisible --classname "^$class\$" || true) ||
+    fail "the title window's class is not $class, which the menu entry names"
 click_at 92 124    # ゲームスタート
 wait_window "「ピポ吉」ゲーム中・・・"
 click_at 116 24    # ゲームスタート in the game window
