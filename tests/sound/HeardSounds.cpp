@@ -2,12 +2,15 @@
 //   heard_sounds RECORDING.raw SOUND.wav...
 // The recording is 16-bit mono at the sound files' rate, as parec writes it. A sound is a stretch
 // of samples above a threshold, ending at a quiet longer than any quiet within the sound files
-// themselves. Each is compared sample by sample with every file; its best match is named when it
-// is close, "?" when nothing is. Prints one line per sound, then "heard: " and the names in order.
-// Exits 2 on bad input.
+// themselves, or where a file's beginning is heard again, cutting it. Each is compared sample by
+// sample with every file; its best match is named when it is close, with "(cut)" after it when it
+// was cut, and "?" when nothing is close. Prints one line per sound, then "heard: " and the names
+// in order. Exits 2 on bad input.
 // A null sink's monitor loses the first few milliseconds of a sound that starts while it records
 // (paplay's too), so a recorded sound is aligned with the place in the file its first loud
-// samples match best, within the file's first 100 ms.
+// samples match best, within the file's first 100 ms. A sound started again is found where the
+// recording holds, exactly, a run of samples from a file's first 100 ms that does not continue
+// the sound before it: the null sink records the files' samples unchanged.
 
 #include "platform/WaveFile.h"
 
@@ -16,6 +19,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -25,6 +29,7 @@ constexpr int kLoud = 1000;               // of 32767: far above the noise of a 
 constexpr double kSameSound = 0.995;      // normalised correlation of a sound played unharmed
 constexpr std::size_t kLostStart = 4410;  // 100 ms at 44.1 kHz
 constexpr std::size_t kAlignmentSamples = 32;
+constexpr std::size_t kRunToKnow = 8;       // samples that tell where in a file the recording is
 constexpr std::size_t kQuietMargin = 2205;  // 50 ms at 44.1 kHz beyond the longest quiet within a file
 
 struct Reference {
@@ -77,12 +82,12 @@ std::size_t PlaceInReference(const std::vector<std::int16_t>& heard, std::size_t
     return best;
 }
 
-// How alike the heard samples from onset on and the rest of the reference from place on are.
+// How alike the heard samples from onset on and the reference from place to end are.
 double Correlation(const std::vector<std::int16_t>& heard, std::size_t onset,
-                   const std::vector<std::int16_t>& reference, std::size_t place)
+                   const std::vector<std::int16_t>& reference, std::size_t place, std::size_t end)
 {
     double dot = 0, heardEnergy = 0, referenceEnergy = 0;
-    for (std::size_t i = place; i < reference.size(); ++i) {
+    for (std::size_t i = place; i < end; ++i) {
         const std::size_t at = onset + i - place;
         const double a = at < heard.size() ? heard[at] : 0;
         const double b = reference[i];
@@ -121,6 +126,54 @@ bool ReadReference(const char* path, unsigned& rate, Reference& reference)
     return true;
 }
 
+using Run = std::vector<std::int16_t>;
+
+Run RunAt(const std::vector<std::int16_t>& samples, std::size_t at)
+{
+    return at + kRunToKnow <= samples.size() ? Run(samples.begin() + static_cast<long>(at),
+                                                   samples.begin() + static_cast<long>(at + kRunToKnow))
+                                             : Run();
+}
+
+struct Place {
+    std::size_t reference = 0;
+    std::size_t at = 0;  // sample of the reference heard at the sound's onset
+};
+
+// Every loud run of samples within the files' first 100 ms, and where it lies.
+std::map<Run, Place> Beginnings(const std::vector<Reference>& references)
+{
+    std::map<Run, Place> beginnings;
+    for (std::size_t r = 0; r < references.size(); ++r) {
+        const auto& samples = references[r].samples;
+        for (std::size_t at = 0; at <= kLostStart && at + kRunToKnow <= samples.size(); ++at)
+            if (IsLoud(samples[at]))
+                beginnings.emplace(RunAt(samples, at), Place{r, at});
+    }
+    return beginnings;
+}
+
+// The first sample after from, up to end, where a file's beginning is heard that does not
+// continue the sound heard from from on; end when there is none.
+std::size_t Restart(const std::vector<std::int16_t>& heard, std::size_t from, std::size_t end,
+                    const Place& place, const std::vector<Reference>& references,
+                    const std::map<Run, Place>& beginnings)
+{
+    const auto& playing = references[place.reference].samples;
+    for (std::size_t i = from + 1; i < end; ++i) {
+        if (!IsLoud(heard[i]))
+            continue;
+        const Run run = RunAt(heard, i);
+        if (run.empty())
+            break;
+        if (run == RunAt(playing, place.at + (i - from)))
+            continue;
+        if (beginnings.count(run))
+            return i;
+    }
+    return end;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -140,6 +193,7 @@ int main(int argc, char** argv)
     }
     const std::size_t soundGap = longestQuiet + kQuietMargin;
 
+    const auto beginnings = Beginnings(references);
     std::string names;
     int count = 0;
     for (std::size_t onset = FirstLoud(heard, 0); onset < heard.size();) {
@@ -148,19 +202,36 @@ int main(int argc, char** argv)
             end = next;
             next = FirstLoud(heard, next + 1);
         }
-        std::string best = "?";
-        double bestMatch = 0;
-        for (const Reference& reference : references) {
-            const std::size_t place = PlaceInReference(heard, onset, reference.samples);
-            const double match = Correlation(heard, onset, reference.samples, place);
-            if (match > bestMatch) {
-                bestMatch = match;
-                best = match >= kSameSound ? reference.name : "?";
+        for (std::size_t from = onset; from <= end;) {
+            Place best;
+            double bestMatch = -1;
+            for (std::size_t r = 0; r < references.size(); ++r) {
+                const auto& samples = references[r].samples;
+                const std::size_t at = PlaceInReference(heard, from, samples);
+                const double match = Correlation(heard, from, samples, at, samples.size());
+                if (match > bestMatch) {
+                    bestMatch = match;
+                    best = {r, at};
+                }
             }
+            const std::size_t restart = Restart(heard, from, end + 1, best, references, beginnings);
+            const bool cut = restart <= end;
+            const auto& samples = references[best.reference].samples;
+            if (cut) {
+                // compared up to where it was cut: the quiet before the new start is not part of it
+                std::size_t last = restart - 1;
+                while (last > from && !IsLoud(heard[last]))
+                    --last;
+                bestMatch = Correlation(heard, from, samples, best.at,
+                                        std::min(samples.size(), best.at + (last + 1 - from)));
+            }
+            const std::string name =
+                bestMatch < kSameSound ? "?" : references[best.reference].name + (cut ? "(cut)" : "");
+            std::printf("sound %d at %.3f s, %.3f s long: %s (match %.4f)\n", ++count, double(from) / rate,
+                        double(std::min(restart, end) - from) / rate, name.c_str(), bestMatch);
+            names += " " + name;
+            from = restart;
         }
-        std::printf("sound %d at %.3f s, %.3f s long: %s (match %.4f)\n", ++count, double(onset) / rate,
-                    double(end - onset) / rate, best.c_str(), bestMatch);
-        names += " " + best;
         onset = next;
     }
     std::printf("heard:%s\n", names.c_str());

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # A game of many answers, right and wrong, with the game window closed and reopened between them,
 # recorded from a private PulseAudio server: each answer's own sound must be heard, whole and
-# unharmed, in order, every time; a missing sound file is silent and says so once.
-# Usage: game_sound.sh PATH-OF-game_sound_probe PATH-OF-heard_sounds
+# unharmed, in order, every time; a missing sound file is silent and says so once; a sound asked
+# for again while it plays starts again from its beginning.
+# Usage: game_sound.sh PATH-OF-game_sound_probe PATH-OF-heard_sounds PATH-OF-sound_call_probe
 set -euo pipefail
 test_name=game_sound
 probe=${1:?path of game_sound_probe}
 heard_sounds=${2:?path of heard_sounds}
+call_probe=${3:?path of sound_call_probe}
 sound_tests=$(cd "$(dirname "$0")" && pwd)
 sounds=$(dirname "$probe")
 readonly probe_seconds=120  # the game takes about 30 s; a hang must end the test, not CI
@@ -43,3 +45,10 @@ echo "without Wrong.Wav: heard: $heard; said: $(sound_lines)"
 [ "$heard" = "Correct.Wav Correct.Wav" ] || fail "without Wrong.Wav expected Correct.Wav twice, heard: $heard"
 [ "$(sound_lines | wc -l)" -eq 1 ] && sound_lines | grep -q "^Cannot play the sound $work/only-correct/Wrong.Wav: " ||
     fail "expected one line about the missing Wrong.Wav on stderr"
+
+start_recording
+run "$call_probe" 300 "$sounds/Correct.Wav" "$sounds/Correct.Wav"
+stop_recording
+echo "played again after 300 ms: heard: $heard"
+[ "$heard" = "Correct.Wav(cut) Correct.Wav" ] ||
+    fail "expected the first play cut and the second whole, heard: $heard"
