@@ -2,12 +2,7 @@
 
 #include <array>
 
-#include "parts/PartKind.h"
-
-struct PictureSize {
-    int width;
-    int height;
-};
+#include "parts/PartPicture.h"
 
 // Right and bottom are exclusive.
 struct LayoutRect {

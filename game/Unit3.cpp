@@ -1,7 +1,6 @@
 #include "game/Unit3.h"
 
 #include "assets/Pictures.h"
-#include "game/DisplaySchedule.h"
 #include "game/FaceLayout.h"
 #include "platform/Pause.h"
 #include "platform/Sound.h"
@@ -11,6 +10,10 @@
 namespace {
 
 constexpr unsigned kAnswerPauseMs = 2500;
+
+// The field that records the digit of each kind's part on the board, in kind order.
+constexpr std::array<std::string TForm3::*, kKindCount> kRecordedDigits{&TForm3::HeadNo, &TForm3::EyeNo,
+                                                                        &TForm3::NoseNo, &TForm3::MouseNo};
 
 const TFont kCaptionLineFont{.Name = "ＭＳ Ｐゴシック", .Height = 16, .Bold = true};
 const TFont kNumberFont{.Name = "ＭＳ Ｐゴシック", .Height = 19};
@@ -86,18 +89,10 @@ TForm3::TForm3(TForm* Owner)
       btnQuit(Find<TButton>("btnQuit")),
       btnStart(Find<TButton>("btnStart")),
       pnlNumber(Find<TPanel>("pnlNumber")),
-      Palette(*this, kGamePalette),
-      PageControl1(Palette.PageControl()),
-      TabSheet1(Palette.Page(PartKind::Head)),
-      TabSheet2(Palette.Page(PartKind::Eye)),
-      TabSheet3(Palette.Page(PartKind::Nose)),
-      TabSheet4(Palette.Page(PartKind::Mouth)),
-      Panel2(Palette.Board()),
-      Image1(Palette.Slot(PartKind::Head)),
-      Image2(Palette.Slot(PartKind::Eye)),
-      Image3(Palette.Slot(PartKind::Nose)),
-      Image4(Palette.Slot(PartKind::Mouth))
+      Palette(*this, kGamePalette)
 {
+    Palette.Bind(PageControl1, {&TabSheet1, &TabSheet2, &TabSheet3, &TabSheet4}, Panel2,
+                 {&Image1, &Image2, &Image3, &Image4});
     OnCreate = Handler(this, &TForm3::FormCreate);
     btnStart->OnClick = Handler(this, &TForm3::btnStartClick);
     btnOk->OnClick = Handler(this, &TForm3::btnOkClick);
@@ -108,8 +103,7 @@ void TForm3::FormCreate(TObject*)
 {
     Random.Seed(static_cast<std::uint32_t>(std::time(nullptr)));
     Palette.CaptionPages();
-    Life = 3;
-    CorrectCount = 0;
+    Round.NewGame();
     const std::string folder = ExtractFilePath(Application->ExeName());
     CorrectWav = folder + "Correct.Wav";
     WrongWav = folder + "Wrong.Wav";
@@ -124,8 +118,7 @@ void TForm3::FormCreate(TObject*)
 void TForm3::btnStartClick(TObject*)
 {
     btnStart->SetEnabled(false);
-    Life = 3;
-    CorrectCount = 0;
+    Round.NewGame();
     ShowLives();
     NextQuestion();
 }
@@ -133,9 +126,9 @@ void TForm3::btnStartClick(TObject*)
 void TForm3::NextQuestion()
 {
     Question.clear();
-    pnlNumber->SetCaption("第" + std::to_string(CorrectCount + 1) + "問目");
+    pnlNumber->SetCaption(Round.QuestionNumber());
     pnlNumber->Repaint();
-    if (Life <= 0) {
+    if (Round.Over()) {
         Application->MessageBox("ゲームオーバー", Application->Title);
         btnStart->SetEnabled(true);
         return;
@@ -147,14 +140,8 @@ void TForm3::NextQuestion()
 void TForm3::btnOkClick(TObject*)
 {
     btnOk->SetEnabled(false);
-    Answer = JoinFaceCode({HeadNo, EyeNo, NoseNo, MouseNo});
-    if (Answer == Question) {
-        sndPlaySoundA(CorrectWav.c_str(), SND_ASYNC | SND_NODEFAULT);
-        ++CorrectCount;
-    } else {
-        sndPlaySoundA(WrongWav.c_str(), SND_ASYNC | SND_NODEFAULT);
-        --Life;
-    }
+    const bool right = Round.Judge(JoinFaceCode(BoardDigits()));
+    sndPlaySoundA((right ? CorrectWav : WrongWav).c_str(), SND_ASYNC | SND_NODEFAULT);
     ShowLives();
     Label1->SetCaption("せいかいは");
     Label1->Repaint();
@@ -163,10 +150,8 @@ void TForm3::btnOkClick(TObject*)
     Palette.ClearBoard();
     // The judged face is always the one on the board: an emptied slot no longer counts
     // with the part it held for an earlier problem.
-    HeadNo.clear();
-    EyeNo.clear();
-    NoseNo.clear();
-    MouseNo.clear();
+    for (PartKind kind : kAllKinds)
+        RecordedDigit(kind).clear();
     Label1->SetCaption("もんだい");
     Label1->Repaint();
     NextQuestion();
@@ -182,7 +167,7 @@ void TForm3::ShowProblem()
     }
     PaintBox1->SetVisible(true);
     Label1->SetCaption("もんだい");
-    Sleep(static_cast<unsigned>(DisplayTimeMs(CorrectCount)));
+    Sleep(static_cast<unsigned>(Round.DisplayTimeMs()));
     PaintBox1->SetVisible(false);
 }
 
@@ -223,17 +208,12 @@ void TForm3::DrawPart(const FaceCode& face, PartKind kind, const LayoutRect& pla
     PaintBox1->Canvas().StretchDraw({place.left, place.top, place.right, place.bottom}, PictureOf(face, kind));
 }
 
-std::string& TForm3::RecordedDigit(PartKind kind)
+std::string& TForm3::RecordedDigit(PartKind kind) { return this->*kRecordedDigits[IndexOf(kind)]; }
+
+RecordedDigits TForm3::BoardDigits() const
 {
-    switch (kind) {
-    case PartKind::Head:
-        return HeadNo;
-    case PartKind::Eye:
-        return EyeNo;
-    case PartKind::Nose:
-        return NoseNo;
-    case PartKind::Mouth:
-        break;
-    }
-    return MouseNo;
+    RecordedDigits digits;
+    for (PartKind kind : kAllKinds)
+        digits[IndexOf(kind)] = this->*kRecordedDigits[IndexOf(kind)];
+    return digits;
 }

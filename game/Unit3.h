@@ -3,6 +3,7 @@
 // "できた"; right answers score and shorten the display time, wrong ones cost one of three lives.
 
 #include "game/FaceLayout.h"
+#include "game/GameRound.h"
 #include "game/RandomGenerator.h"
 #include "parts/FaceCode.h"
 #include "parts/PaletteBoard.h"
@@ -30,21 +31,25 @@ public:
     TButton* btnStart;
     TPanel* pnlNumber;
     PaletteBoard Palette;  // holds the palette pictures imghead0 ... imgMouse7
-    TPageControl* PageControl1;
-    TTabSheet* TabSheet1;
-    TTabSheet* TabSheet2;
-    TTabSheet* TabSheet3;
-    TTabSheet* TabSheet4;
-    TPanel* Panel2;
-    TImage* Image1;
-    TImage* Image2;
-    TImage* Image3;
-    TImage* Image4;
+    // The palette's and board's controls, looked up once the palette has added them.
+    TPageControl* PageControl1 = nullptr;
+    TTabSheet* TabSheet1 = nullptr;
+    TTabSheet* TabSheet2 = nullptr;
+    TTabSheet* TabSheet3 = nullptr;
+    TTabSheet* TabSheet4 = nullptr;
+    TPanel* Panel2 = nullptr;
+    TImage* Image1 = nullptr;
+    TImage* Image2 = nullptr;
+    TImage* Image3 = nullptr;
+    TImage* Image4 = nullptr;
 
-    std::int32_t Life = 0;
-    FaceCode Question;
-    FaceCode Answer;
-    std::int32_t CorrectCount = 0;
+    // The rules of the game played here; the window knows their state under these four names,
+    // which refer into it and so come after it.
+    GameRound Round;
+    std::int32_t& Life = Round.Life;
+    FaceCode& Question = Round.Question;
+    FaceCode& Answer = Round.Answer;
+    std::int32_t& CorrectCount = Round.CorrectCount;
     std::array<std::array<TImage*, kVariantCount>, kKindCount> PartTable{};
     std::array<TImage*, 3> LifeImages{};
     std::string HeadNo;
@@ -64,6 +69,7 @@ public:
 
 private:
     std::string& RecordedDigit(PartKind kind);
+    RecordedDigits BoardDigits() const;
     const TPicture& PictureOf(const FaceCode& face, PartKind kind) const;
     std::array<LayoutRect, kKindCount> PlacesOf(const FaceCode& face) const;
     void DrawPart(const FaceCode& face, PartKind kind, const LayoutRect& place);

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <string>
-#include <string_view>
 
 #include "parts/PartKind.h"
 
@@ -16,6 +15,3 @@ using RecordedDigits = std::array<std::string, kKindCount>;
 // Empty entries simply drop out, so an incomplete board yields a code too
 // short to equal any problem.
 FaceCode JoinFaceCode(const RecordedDigits& digits);
-
-// Four characters, each '0'-'7'.
-bool IsFaceCode(std::string_view code);

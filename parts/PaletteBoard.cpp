@@ -1,15 +1,11 @@
 #include "parts/PaletteBoard.h"
 
-#include "assets/Pictures.h"
+#include "parts/PartPicture.h"
 #include "platform/Exception.h"
 
 #include <stdexcept>
 
 namespace {
-
-// Every part picture's size; the palette pictures take it, and the board is laid out for it.
-constexpr int kPictureWidth = 209;
-constexpr std::array<int, kKindCount> kPictureHeights{89, 46, 36, 55};
 
 constexpr std::array<const char*, kKindCount> kPageCaptions{"かお", "め", "はな", "くち"};
 
@@ -31,12 +27,6 @@ std::string Numbered(const std::string& stem, PartKind kind)
     return stem + std::to_string(IndexOf(kind) + 1);
 }
 
-template <class T>
-T* Add(TForm& form, const ControlDescription& description)
-{
-    return dynamic_cast<T*>(form.AddControl(description));
-}
-
 void AcceptEveryDrag(TObject*, TObject*, int, int, TDragState, bool& Accept) { Accept = true; }
 
 }  // namespace
@@ -49,18 +39,17 @@ PaletteBoard::PaletteBoard(TForm& form, const PaletteBoardSettings& settings) : 
 
 void PaletteBoard::AddPalette(TForm& form, const PaletteBoardSettings& settings)
 {
-    pageControl_ = Add<TPageControl>(form, {.Name = kPaletteName,
-                                            .Kind = ControlKind::PageControl,
-                                            .Left = settings.PaletteAt.Left,
-                                            .Top = settings.PaletteAt.Top,
-                                            .Width = settings.PaletteWidth,
-                                            .Height = settings.PaletteHeight,
-                                            .TabOrder = settings.PaletteTabOrder});
+    pageControl_ = form.Add<TPageControl>({.Name = kPaletteName,
+                                           .Kind = ControlKind::PageControl,
+                                           .Left = settings.PaletteAt.Left,
+                                           .Top = settings.PaletteAt.Top,
+                                           .Width = settings.PaletteWidth,
+                                           .Height = settings.PaletteHeight,
+                                           .TabOrder = settings.PaletteTabOrder});
     if (settings.PaletteFrameAcceptsDrops)
         pageControl_->OnDragOver = AcceptEveryDrag;  // and no drop handler: such a drop does nothing
     for (const PartKind kind : kAllKinds) {
-        pages_[IndexOf(kind)] = Add<TTabSheet>(
-            form,
+        pages_[IndexOf(kind)] = form.Add<TTabSheet>(
             {.Name = Numbered("TabSheet", kind), .Kind = ControlKind::TabSheet, .Parent = kPaletteName});
         for (int digit = 0; digit < kVariantCount; ++digit) AddPalettePicture(form, settings, kind, digit);
     }
@@ -71,15 +60,15 @@ void PaletteBoard::AddPalettePicture(TForm& form, const PaletteBoardSettings& se
 {
     const PalettePoint at = settings.Pictures[IndexOf(kind)][static_cast<std::size_t>(digit)];
     const std::string resource = PartPicture(kind, digit);
-    TImage* picture = Add<TImage>(form, {.Name = PartName(words_, kind, digit),
-                                         .Kind = ControlKind::Image,
-                                         .Parent = Numbered("TabSheet", kind),
-                                         .Left = at.Left,
-                                         .Top = at.Top,
-                                         .Width = kPictureWidth,
-                                         .Height = kPictureHeights[IndexOf(kind)],
-                                         .Picture = resource,
-                                         .DragMode = TDragMode::dmAutomatic});
+    TImage* picture = form.Add<TImage>({.Name = PartName(words_, kind, digit),
+                                        .Kind = ControlKind::Image,
+                                        .Parent = Numbered("TabSheet", kind),
+                                        .Left = at.Left,
+                                        .Top = at.Top,
+                                        .Width = PartPictureSize(kind).width,
+                                        .Height = PartPictureSize(kind).height,
+                                        .Picture = resource,
+                                        .DragMode = TDragMode::dmAutomatic});
     // The board's overlaps are laid out for exactly these sizes.
     if (picture->Picture().Width() != picture->Width() || picture->Picture().Height() != picture->Height())
         throw Exception("part picture " + resource + " is not " + std::to_string(picture->Width()) + " x " +
@@ -91,28 +80,39 @@ void PaletteBoard::AddPalettePicture(TForm& form, const PaletteBoardSettings& se
 
 void PaletteBoard::AddBoard(TForm& form, const PaletteBoardSettings& settings)
 {
-    board_ = Add<TPanel>(form, {.Name = settings.BoardName,
-                                .Kind = ControlKind::Panel,
-                                .Left = settings.BoardAt.Left,
-                                .Top = settings.BoardAt.Top,
-                                .Width = kBoardWidth,
-                                .Height = kBoardHeight,
-                                .TabOrder = settings.BoardTabOrder,
-                                .Color = clWhite,
-                                .BevelOuter = TBevelCut::bvRaised,
-                                .BevelWidth = 1});
+    board_ = form.Add<TPanel>({.Name = settings.BoardName,
+                               .Kind = ControlKind::Panel,
+                               .Left = settings.BoardAt.Left,
+                               .Top = settings.BoardAt.Top,
+                               .Width = kBoardWidth,
+                               .Height = kBoardHeight,
+                               .TabOrder = settings.BoardTabOrder,
+                               .Color = clWhite,
+                               .BevelOuter = TBevelCut::bvRaised,
+                               .BevelWidth = 1});
     for (const PartKind kind : kAllKinds) {
         const SlotRows rows = kSlotRows[IndexOf(kind)];
-        TImage* slot = Add<TImage>(form, {.Name = Numbered("Image", kind),
-                                          .Kind = ControlKind::Image,
-                                          .Parent = settings.BoardName,
-                                          .Left = 1,
-                                          .Top = rows.Top,
-                                          .Width = kPictureWidth,
-                                          .Height = rows.Height});
+        TImage* slot = form.Add<TImage>({.Name = Numbered("Image", kind),
+                                         .Kind = ControlKind::Image,
+                                         .Parent = settings.BoardName,
+                                         .Left = 1,
+                                         .Top = rows.Top,
+                                         .Width = PartPictureSize(kind).width,
+                                         .Height = rows.Height});
         slot->OnDragOver = AcceptEveryDrag;
         slot->OnDragDrop = Handler(this, &PaletteBoard::SlotDragDrop);
         slots_[IndexOf(kind)] = slot;
+    }
+}
+
+void PaletteBoard::Bind(TPageControl*& pageControl, const std::array<TTabSheet**, kKindCount>& pages,
+                        TPanel*& board, const std::array<TImage**, kKindCount>& slots) const
+{
+    pageControl = pageControl_;
+    board = board_;
+    for (const PartKind kind : kAllKinds) {
+        *pages[IndexOf(kind)] = Page(kind);
+        *slots[IndexOf(kind)] = Slot(kind);
     }
 }
 
@@ -151,7 +151,8 @@ void PaletteBoard::PalettePictureDragDrop(TObject* Sender, TObject* Source, int,
 void PaletteBoard::Place(PartKind kind, const TImage& dragged)
 {
     Slot(kind)->SetPicture(dragged.Picture());
-    if (OnPartPlaced) OnPartPlaced(kind, dragged.Name().back());
+    if (OnPartPlaced)
+        OnPartPlaced(kind, DigitOfName(dragged.Name()).value());
 }
 
 PartKind PaletteBoard::PageKindOf(const TObject* picture) const

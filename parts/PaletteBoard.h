@@ -47,6 +47,11 @@ public:
     void CaptionPages();  // "かお", "め", "はな", "くち", in page order
     void ClearBoard();    // every slot loses its picture and is repainted at once
 
+    // Points a window's own members at the palette's and board's controls, pages and slots in
+    // kind order.
+    void Bind(TPageControl*& pageControl, const std::array<TTabSheet**, kKindCount>& pages, TPanel*& board,
+              const std::array<TImage**, kKindCount>& slots) const;
+
     TPageControl* PageControl() const { return pageControl_; }
     TTabSheet* Page(PartKind kind) const { return pages_[IndexOf(kind)]; }
     TImage* PalettePicture(PartKind kind, int digit) const;

@@ -27,7 +27,7 @@ public:
     void SetBounds(int left, int top, int width, int height);
 
     bool Visible() const { return visible_; }
-    virtual void SetVisible(bool visible);
+    virtual void SetVisible(bool visible);  // a paint box only wipes its drawing (see TPaintBox)
     bool Enabled() const;
     void SetEnabled(bool enabled);
     const TFont& Font() const { return font_; }

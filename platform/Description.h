@@ -1,6 +1,6 @@
 #pragma once
-// A window's stored description: its frame and its controls in creation order, with the
-// settings each window table lists. Windows keep theirs as data in their own unit.
+// A window's stored description: its frame and its controls in creation order, each with the
+// settings the windows set. Windows keep theirs as data in their own unit.
 
 #include "platform/Types.h"
 

@@ -123,8 +123,20 @@ TForm::TForm(TForm* owner, const FormDescription& description)
     widget_->setFont(ToQFont(description.Font));
     if (!description.Icon.empty())
         widget_->setWindowIcon(QIcon(QPixmap::fromImage(ImageOf(TPicture::FromResource(description.Icon)))));
-    for (const ControlDescription& control : description.Controls)
-        AddControl(control);
+    AddControls(description);
+}
+
+// A window whose description fails is not constructed, so its destructor would not run.
+void TForm::AddControls(const FormDescription& description)
+{
+    try {
+        for (const ControlDescription& control : description.Controls)
+            AddControl(control);
+    } catch (...) {
+        controls_.clear();
+        delete widget_;
+        throw;
+    }
 }
 
 TForm::~TForm()
@@ -134,8 +146,6 @@ TForm::~TForm()
 }
 
 std::string TForm::Caption() const { return FromQString(widget_->windowTitle()); }
-int TForm::ClientWidth() const { return widget_->width(); }
-int TForm::ClientHeight() const { return widget_->height(); }
 bool TForm::IsModal() const { return widget_->modalLoop != nullptr; }
 
 QWidget* WidgetOf(const TForm& form) { return &form.Native(); }
@@ -159,7 +169,17 @@ TControl* TForm::AddControl(const ControlDescription& d)
 
 NativeWidget TForm::ParentWidgetFor(const ControlDescription& d) const
 {
-    return d.Parent.empty() ? NativeWidget{widget_} : FindControl(d.Parent)->Native();
+    if (d.Parent.empty())
+        return {widget_};
+    const TControl* parent = FindControl(d.Parent);
+    if (!parent)
+        throw Fault("control " + d.Name + " names an unknown parent " + d.Parent);
+    return parent->Native();
+}
+
+std::logic_error TForm::Fault(const std::string& what) const
+{
+    return std::logic_error("「" + Caption() + "」: " + what);
 }
 
 TControl* TForm::FindControl(const std::string& name) const

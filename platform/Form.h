@@ -19,8 +19,6 @@ public:
     TForm& operator=(const TForm&) = delete;
 
     std::string Caption() const;
-    int ClientWidth() const;
-    int ClientHeight() const;
 
     void Show();  // centred on the screen, focus on the first control in tab order
     TModalResult ShowModal();
@@ -32,15 +30,21 @@ public:
     TNotifyEvent OnCreate;
     void DoCreate();  // runs OnCreate once the derived window has bound its controls
 
+    // A description naming a parent the window does not have throws std::logic_error.
     TControl* AddControl(const ControlDescription& description);
-    TControl* FindControl(const std::string& name) const;
+    TControl* FindControl(const std::string& name) const;  // nullptr when there is none
+
+    // The control as the kind the window takes it for; a missing control, or one of another
+    // kind, throws std::logic_error naming the window and the control.
     template <class T>
     T* Find(const std::string& name) const
     {
-        auto* control = dynamic_cast<T*>(FindControl(name));
-        if (!control)
-            throw std::logic_error("window has no control " + name);
-        return control;
+        return Checked<T>(FindControl(name), name);
+    }
+    template <class T>
+    T* Add(const ControlDescription& description)
+    {
+        return Checked<T>(AddControl(description), description.Name);
     }
     const std::vector<std::unique_ptr<TControl>>& Controls() const { return controls_; }
     FormWidget& Native() const { return *widget_; }  // only the layer sees inside
@@ -48,6 +52,15 @@ public:
     void CloseBoxPressed();  // called by the window widget
 
 private:
+    template <class T>
+    T* Checked(TControl* control, const std::string& name) const
+    {
+        if (auto* typed = dynamic_cast<T*>(control))
+            return typed;
+        throw Fault(control ? "control " + name + " is of another kind" : "no control " + name);
+    }
+    std::logic_error Fault(const std::string& what) const;  // names the window
+    void AddControls(const FormDescription& description);
     NativeWidget ParentWidgetFor(const ControlDescription& description) const;
     void ChainTabOrder();
     void FocusFirstControl();

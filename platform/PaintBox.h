@@ -12,7 +12,9 @@ public:
     ~TPaintBox() override;
 
     TCanvas& Canvas() { return canvas_; }
-    void SetVisible(bool visible) override;  // sets the flag and asks for a repaint; never hides
+    // Unlike every other control's, hides nothing: only sets the flag and asks for the repaint that
+    // wipes what was drawn, whichever way the flag goes.
+    void SetVisible(bool visible) override;
 
     struct Surface;
 

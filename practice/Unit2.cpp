@@ -50,21 +50,11 @@ const PaletteBoardSettings kPaletteSettings{
 
 }  // namespace
 
-TForm2::TForm2(TForm* Owner)
-    : TForm(Owner, kForm2),
-      Palette(*this, kPaletteSettings),
-      PageControl1(Palette.PageControl()),
-      TabSheet1(Palette.Page(PartKind::Head)),
-      TabSheet2(Palette.Page(PartKind::Eye)),
-      TabSheet3(Palette.Page(PartKind::Nose)),
-      TabSheet4(Palette.Page(PartKind::Mouth)),
-      Panel1(Palette.Board()),
-      Image1(Palette.Slot(PartKind::Head)),
-      Image2(Palette.Slot(PartKind::Eye)),
-      Image3(Palette.Slot(PartKind::Nose)),
-      Image4(Palette.Slot(PartKind::Mouth)),
-      btnQuit(dynamic_cast<TButton*>(AddControl(kQuitButton)))
+TForm2::TForm2(TForm* Owner) : TForm(Owner, kForm2), Palette(*this, kPaletteSettings)
 {
+    Palette.Bind(PageControl1, {&TabSheet1, &TabSheet2, &TabSheet3, &TabSheet4}, Panel1,
+                 {&Image1, &Image2, &Image3, &Image4});
+    btnQuit = Add<TButton>(kQuitButton);
     OnCreate = Handler(this, &TForm2::FormCreate);
 }
 

@@ -10,17 +10,18 @@ public:
     explicit TForm2(TForm* Owner);
 
     PaletteBoard Palette;  // holds the palette pictures imgHead0 ... imgmouse7
-    TPageControl* PageControl1;
-    TTabSheet* TabSheet1;
-    TTabSheet* TabSheet2;
-    TTabSheet* TabSheet3;
-    TTabSheet* TabSheet4;
-    TPanel* Panel1;
-    TImage* Image1;
-    TImage* Image2;
-    TImage* Image3;
-    TImage* Image4;
-    TButton* btnQuit;
+    // The palette's and board's controls, looked up once the palette has added them.
+    TPageControl* PageControl1 = nullptr;
+    TTabSheet* TabSheet1 = nullptr;
+    TTabSheet* TabSheet2 = nullptr;
+    TTabSheet* TabSheet3 = nullptr;
+    TTabSheet* TabSheet4 = nullptr;
+    TPanel* Panel1 = nullptr;
+    TImage* Image1 = nullptr;
+    TImage* Image2 = nullptr;
+    TImage* Image3 = nullptr;
+    TImage* Image4 = nullptr;
+    TButton* btnQuit = nullptr;
 
     void FormCreate(TObject* Sender);
 };

@@ -87,13 +87,3 @@ def to_indexed(rgba, colours, keep=(), palette=None):
         indices.append(row)
     return indices, palette, mask
 
-
-def preview(indices, palette, mask):
-    from PIL import Image
-    h, w = len(indices), len(indices[0])
-    img = Image.new("RGBA", (w, h))
-    for y in range(h):
-        for x in range(w):
-            r, g, b = palette[indices[y][x]]
-            img.putpixel((x, y), (r, g, b, 0 if mask[y][x] else 255))
-    return img

@@ -1,4 +1,5 @@
-// The title and About windows as built, against their window tables: frame, then every control.
+// The title and About windows as built, checked against the layout written out here: frame, then
+// every control.
 
 #include <QtTest>
 
@@ -12,6 +13,7 @@
 #include "app/Unit4.h"
 #include "platform/internal/Native.h"
 #include "tests/support/Application.h"
+#include "tests/support/Controls.h"
 #include "tests/support/Pixels.h"
 
 namespace {
@@ -49,30 +51,6 @@ struct ExpectedControl {
 };
 
 const ExpectedFont kWindowFont{kProportional, 12, false};
-
-ControlKind KindOf(TControl& control)
-{
-    if (dynamic_cast<TButton*>(&control))
-        return ControlKind::Button;
-    if (dynamic_cast<TSpeedButton*>(&control))
-        return ControlKind::SpeedButton;
-    if (dynamic_cast<TLabel*>(&control))
-        return ControlKind::Label;
-    if (dynamic_cast<TImage*>(&control))
-        return ControlKind::Image;
-    return ControlKind::Panel;
-}
-
-QString CaptionOf(TControl& control)
-{
-    if (auto* button = dynamic_cast<TButton*>(&control))
-        return QString::fromStdString(button->Caption());
-    if (auto* speedButton = dynamic_cast<TSpeedButton*>(&control))
-        return QString::fromStdString(speedButton->Caption());
-    if (auto* label = dynamic_cast<TLabel*>(&control))
-        return QString::fromStdString(label->Caption());
-    return {};
-}
 
 void CheckFont(QWidget& widget, const ExpectedFont& expected, QPalette::ColorRole textRole)
 {

@@ -19,21 +19,18 @@
 #include <cstdint>
 #include <vector>
 
+#include "parts/PartPicture.h"
+
 namespace {
 
 const QString kAssets = QStringLiteral(PIPO_ASSETS_DIR);
 
-constexpr int kPartWidth = 209;
 constexpr qint64 kMinPartBytes = 2458;
 constexpr qint64 kMaxPartBytes = 5017;
 constexpr qint64 kMinTotalBytes = 80 * 1024;
 constexpr qint64 kMaxTotalBytes = 130 * 1024;
 
-struct PartKindInfo {
-    const char* name;
-    int height;
-};
-constexpr std::array<PartKindInfo, 4> kKinds{{{"head", 89}, {"eye", 46}, {"nose", 36}, {"mouth", 55}}};
+constexpr std::array<const char*, kKindCount> kKindFiles{"head", "eye", "nose", "mouth"};
 
 // Base quantisation tables of the JPEG standard (Annex K.1), row by row.
 constexpr std::array<int, 64> kBaseLuminance{
@@ -358,15 +355,19 @@ private slots:
 void PartPictureFormatTest::partPicture_data()
 {
     QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
-    for (const PartKindInfo& kind : kKinds)
-        for (int i = 0; i < 8; ++i)
-            QTest::addRow("%s%d", kind.name, i) << PartPath(kind.name, i) << kind.height;
+    for (const PartKind kind : kAllKinds)
+        for (int i = 0; i < kVariantCount; ++i)
+            QTest::addRow("%s%d", kKindFiles[IndexOf(kind)], i)
+                << PartPath(kKindFiles[IndexOf(kind)], i) << PartPictureSize(kind).width
+                << PartPictureSize(kind).height;
 }
 
 void PartPictureFormatTest::partPicture()
 {
     QFETCH(QString, path);
+    QFETCH(int, width);
     QFETCH(int, height);
 
     const QByteArray data = ReadAll(path);
@@ -412,7 +413,7 @@ void PartPictureFormatTest::partPicture()
 
     QCOMPARE(jpeg.sofCount, 1);
     QCOMPARE(jpeg.precision, 8);
-    QCOMPARE(jpeg.width, kPartWidth);
+    QCOMPARE(jpeg.width, width);
     QCOMPARE(jpeg.height, height);
     QCOMPARE(jpeg.components.size(), std::size_t{3});
     // Y sampled 2x2 with table 0; Cb and Cr 1x1 with table 1.
@@ -439,12 +440,13 @@ void PartPictureFormatTest::partPicturesTogether()
 {
     qint64 total = 0;
     QSet<QByteArray> seen;
-    for (const PartKindInfo& kind : kKinds) {
-        for (int i = 0; i < 8; ++i) {
-            const QByteArray data = ReadAll(PartPath(kind.name, i));
-            QVERIFY2(!data.isEmpty(), qPrintable(PartPath(kind.name, i)));
+    for (const char* kind : kKindFiles) {
+        for (int i = 0; i < kVariantCount; ++i) {
+            const QByteArray data = ReadAll(PartPath(kind, i));
+            QVERIFY2(!data.isEmpty(), qPrintable(PartPath(kind, i)));
             total += data.size();
-            QVERIFY2(!seen.contains(data), qPrintable(PartPath(kind.name, i) + QStringLiteral(" repeats another part")));
+            QVERIFY2(!seen.contains(data),
+                     qPrintable(PartPath(kind, i) + QStringLiteral(" repeats another part")));
             seen.insert(data);
         }
     }

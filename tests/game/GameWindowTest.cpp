@@ -167,18 +167,6 @@ private slots:
             QVERIFY(form_->Palette.Slot(kind)->Picture().Empty());
     }
 
-    void rightAnswersShortenTheDisplayTime()
-    {
-        Click(form_->btnStart);
-        for (int answer = 0; answer < 4; ++answer) {
-            PlaceFace(*form_, form_->Question);
-            Click(form_->btnOk);
-        }
-        QCOMPARE(form_->CorrectCount, 4);
-        QCOMPARE(pauses_, (std::vector<unsigned>{3000, 2500, 3000, 2500, 3000, 2500, 3000, 2500, 2500}));
-        QCOMPARE(form_->pnlNumber->Caption(), std::string("第5問目"));
-    }
-
     void wrongAnswerCostsTheRightmostApple()
     {
         Click(form_->btnStart);

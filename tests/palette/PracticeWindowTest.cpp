@@ -1,5 +1,5 @@
-// The practice window: as built against its window tables, and visited from the title window
-// the way the child does it, by mouse and keyboard.
+// The practice window: its frame and every control as built, checked against the layout written
+// out here, and visited from the title window the way the child does it, by mouse and keyboard.
 
 #include <QtTest>
 
@@ -10,10 +10,11 @@
 #include <QTabWidget>
 
 #include "app/Unit1.h"
-#include "assets/Pictures.h"
+#include "parts/PartPicture.h"
 #include "platform/internal/Native.h"
 #include "practice/Unit2.h"
 #include "tests/support/Application.h"
+#include "tests/support/Controls.h"
 #include "tests/support/Drag.h"
 #include "tests/support/Modal.h"
 #include "tests/support/Pixels.h"
@@ -28,32 +29,6 @@ struct ExpectedControl {
     int fontPixels = 0;  // 0: not looked at
     int tabOrder = -1;
 };
-
-ControlKind KindOf(TControl& control)
-{
-    if (dynamic_cast<TButton*>(&control))
-        return ControlKind::Button;
-    if (dynamic_cast<TImage*>(&control))
-        return ControlKind::Image;
-    if (dynamic_cast<TPageControl*>(&control))
-        return ControlKind::PageControl;
-    if (dynamic_cast<TTabSheet*>(&control))
-        return ControlKind::TabSheet;
-    if (dynamic_cast<TPanel*>(&control))
-        return ControlKind::Panel;
-    return ControlKind::Label;
-}
-
-QString CaptionOf(TControl& control)
-{
-    if (auto* button = dynamic_cast<TButton*>(&control))
-        return QString::fromStdString(button->Caption());
-    if (auto* page = dynamic_cast<TTabSheet*>(&control))
-        return QString::fromStdString(page->Caption());
-    if (auto* panel = dynamic_cast<TPanel*>(&control))
-        return QString::fromStdString(panel->Caption());
-    return {};
-}
 
 QString ParentOf(TControl& control)
 {
@@ -74,7 +49,6 @@ constexpr int kPicturePlaces[kVariantCount][kKindCount][2] = {
     {{8, 296}, {8, 320}, {8, 312}, {8, 312}},          // 6
     {{232, 296}, {232, 320}, {232, 312}, {232, 312}},  // 7
 };
-constexpr int kPictureHeights[kKindCount] = {89, 46, 36, 55};
 constexpr const char* kPictureStems[kKindCount] = {"imgHead", "imgeye", "imgnose", "imgmouse"};
 
 TForm2& PracticeWindowOf(QWidget& modal)
@@ -215,9 +189,10 @@ void PracticeWindowTest::controls_data()
     for (int kind = 0; kind < 4; ++kind)
         for (int digit = 0; digit < kVariantCount; ++digit) {
             const auto [left, top] = kPicturePlaces[digit][kind];
+            const PictureSize size = kPartPictureSizes[static_cast<std::size_t>(kind)];
             row(kPictureStems[kind] + QString::number(digit), {ControlKind::Image,
                                                                QString("TabSheet%1").arg(kind + 1),
-                                                               {left, top, 209, kPictureHeights[kind]}});
+                                                               {left, top, size.width, size.height}});
         }
 }
 

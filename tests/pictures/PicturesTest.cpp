@@ -1,9 +1,9 @@
-// The built-in part pictures as the program decodes them: all different, of the catalogue's
-// sizes, decoded once and shared by both play windows, and damaged data refused with an error
-// rather than ending the program.
+// The built-in part pictures as the program decodes them: all different, each of the size the
+// board is laid out for, decoded once and shared by both play windows, and damaged data refused
+// with an error rather than ending the program.
 
-#include "assets/Pictures.h"
 #include "game/Unit3.h"
+#include "parts/PartPicture.h"
 #include "platform/Exception.h"
 #include "platform/internal/JpegImage.h"
 #include "platform/internal/Native.h"
@@ -22,13 +22,11 @@ private slots:
 
     void decodedPartsAllDiffer()
     {
-        const std::array<QSize, kKindCount> sizes{QSize(209, 89), QSize(209, 46), QSize(209, 36),
-                                                  QSize(209, 55)};
         std::vector<QImage> decoded;
         for (PartKind kind : kAllKinds)
             for (int digit = 0; digit < kVariantCount; ++digit) {
                 const QImage image = ImageOf(TPicture::FromResource(PartPicture(kind, digit)));
-                QCOMPARE(image.size(), sizes[IndexOf(kind)]);
+                QCOMPARE(image.size(), QSize(PartPictureSize(kind).width, PartPictureSize(kind).height));
                 for (const QImage& earlier : decoded)
                     QVERIFY2(image != earlier, PartPicture(kind, digit).c_str());
                 decoded.push_back(image);

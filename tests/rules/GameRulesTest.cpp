@@ -55,7 +55,8 @@ void GameRulesTest::draws()
     QFETCH(std::vector<int>, expected);
 
     RandomGenerator generator(seed);
-    for (const int draw : expected) QCOMPARE(generator.Draw(), draw);
+    for (const int draw : expected)
+        QCOMPARE(generator.Draw(), draw);
 }
 
 void GameRulesTest::reseedingRestartsTheSequence()
@@ -117,8 +118,8 @@ void GameRulesTest::layout_data()
     QTest::addColumn<LayoutRects>("expected");
 
     // 209 * 0.4 = 83.6 and 89 * 0.4 = 35.6: rounding would give 84 and 36.
-    QTest::newRow("catalogue pictures")
-        << PictureSizes{{{209, 89}, {209, 46}, {209, 36}, {209, 55}}}
+    QTest::newRow("the part pictures")
+        << kPartPictureSizes
         << LayoutRects{{{-1, 0, 83, 35}, {-1, 33, 83, 53}, {-1, 51, 83, 67}, {-1, 65, 83, 89}}};
     // Each 9 * 0.4 = 3.6 is dropped at every step: carrying the fractions
     // along would end at 14, rounding at 16.
@@ -136,7 +137,8 @@ void GameRulesTest::layout()
     QFETCH(LayoutRects, expected);
 
     const LayoutRects rects = LayoutFace(sizes);
-    for (std::size_t i = 0; i < kKindCount; ++i) QCOMPARE(rects[i], expected[i]);
+    for (std::size_t i = 0; i < kKindCount; ++i)
+        QCOMPARE(rects[i], expected[i]);
 }
 
 QTEST_APPLESS_MAIN(GameRulesTest)

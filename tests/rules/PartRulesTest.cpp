@@ -48,8 +48,6 @@ private slots:
     void kindOfName();
     void everyNameMapsBack_data();
     void everyNameMapsBack();
-    void isFaceCode_data();
-    void isFaceCode();
     void joinFaceCode_data();
     void joinFaceCode();
 };
@@ -177,29 +175,6 @@ void PartRulesTest::everyNameMapsBack()
             QCOMPARE(DigitOfName(name), std::optional(static_cast<char>('0' + variant)));
         }
     }
-}
-
-void PartRulesTest::isFaceCode_data()
-{
-    QTest::addColumn<QByteArray>("code");
-    QTest::addColumn<bool>("expected");
-
-    QTest::newRow("lowest") << QByteArray("0000") << true;
-    QTest::newRow("highest") << QByteArray("7777") << true;
-    QTest::newRow("mixed") << QByteArray("3071") << true;
-    QTest::newRow("digit 8") << QByteArray("0008") << false;
-    QTest::newRow("letter") << QByteArray("a000") << false;
-    QTest::newRow("three characters") << QByteArray("000") << false;
-    QTest::newRow("five characters") << QByteArray("00000") << false;
-    QTest::newRow("empty") << QByteArray("") << false;
-}
-
-void PartRulesTest::isFaceCode()
-{
-    QFETCH(QByteArray, code);
-    QFETCH(bool, expected);
-
-    QCOMPARE(IsFaceCode(code.toStdString()), expected);
 }
 
 void PartRulesTest::joinFaceCode_data()

@@ -1,6 +1,4 @@
-#include "assets/Pictures.h"
-
-#include <array>
+#include "parts/PartPicture.h"
 
 std::string PartPicture(PartKind kind, int digit)
 {
