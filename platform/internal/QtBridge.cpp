@@ -1,6 +1,7 @@
 #include "platform/internal/QtBridge.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QPalette>
 
 QColor ToQColor(TColor color)
@@ -16,9 +17,25 @@ QColor ToQColor(TColor color)
     }
 }
 
+namespace {
+
+// Qt would find the substitute of a missing family by itself, but only after asking fontconfig
+// for the missing family's fallbacks, which costs milliseconds for every font of the program;
+// named by its installed substitute, a font needs no fallback.
+QString InstalledFamily(const QString& family)
+{
+    for (const QString& substitute : QFont::substitutes(family))
+        if (QFontDatabase::hasFamily(substitute))
+            return substitute;
+    return family;
+}
+
+}  // namespace
+
 QFont ToQFont(const TFont& font)
 {
-    QFont result(QString::fromUtf8(font.Name.data(), static_cast<qsizetype>(font.Name.size())));
+    QFont result(
+        InstalledFamily(QString::fromUtf8(font.Name.data(), static_cast<qsizetype>(font.Name.size()))));
     result.setPixelSize(font.Height);
     result.setBold(font.Bold);
     return result;
