@@ -23,6 +23,7 @@ class TitleFloor : public QDialog {
 public:
     TitleFloor()
     {
+        setWindowTitle("floor title");
         setFixedSize(342, 230);
         AddLabel(*this, "図形記憶ゲーム「ピポ吉」");
     }
@@ -33,6 +34,7 @@ protected:
         if (pictures_.empty())
             pictures_ = DecodePartJpegs();
         QDialog game(this);
+        game.setWindowTitle("floor game");
         game.setFixedSize(702, 482);
         AddLabel(game, "ゲームスタート");
         game.exec();
