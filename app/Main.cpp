@@ -3,6 +3,20 @@
 
 #include "app/Unit1.h"
 #include "app/Unit4.h"
+#include "assets/Pictures.h"
+
+namespace {
+
+// Decoded while the child looks at the title window, so that the first game window does not
+// wait for its part pictures.
+void PreparePartPictures()
+{
+    for (const PartKind kind : kAllKinds)
+        for (int digit = 0; digit < kVariantCount; ++digit)
+            TPicture::FromResource(PartPicture(kind, digit));
+}
+
+}  // namespace
 
 int main()
 {
@@ -12,6 +26,7 @@ int main()
         Application->Title = "ピポ吉";
         Application->CreateForm(Form1);
         Application->CreateForm(Form4);
+        Application->AfterMainFormShown(PreparePartPictures);
         Application->Run();
     } catch (const std::exception& error) {
         Application->ShowException(error);

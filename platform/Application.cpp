@@ -1,5 +1,6 @@
 #include "platform/Application.h"
 
+#include "platform/internal/Native.h"
 #include "platform/internal/QtBridge.h"
 
 #include <QApplication>
@@ -90,10 +91,46 @@ void TApplication::Adopt(std::unique_ptr<TForm> form)
     forms_.push_back(std::move(form));
 }
 
+namespace {
+
+// Hands the work to the message loop once the window's first paint has been handled, which
+// puts that paint on the screen before the work starts.
+class FirstPaintWatch : public QObject {
+public:
+    FirstPaintWatch(QWidget& window, std::function<void()> work) : QObject(&window), work_(std::move(work))
+    {
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    Application->HandleEvent(work_);
+                    deleteLater();
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> work_;
+};
+
+}  // namespace
+
+void TApplication::AfterMainFormShown(std::function<void()> work) { afterShown_.push_back(std::move(work)); }
+
 void TApplication::Run()
 {
     if (!mainForm_)
         return;
+    for (auto& work : std::exchange(afterShown_, {}))
+        new FirstPaintWatch(*WidgetOf(*mainForm_), std::move(work));
     mainForm_->Show();
     QApplication::exec();
 }

@@ -29,6 +29,9 @@ public:
     }
     TForm* MainForm() const { return mainForm_; }
     void Run();  // shows the main window; returns when it has closed
+    // Work that later windows will want, done once the main window has first been drawn: the
+    // start does not wait for it, and the child is looking at the main window meanwhile.
+    void AfterMainFormShown(std::function<void()> work);
     void Terminate();
 
     void ShowException(const std::exception& error);
@@ -46,6 +49,7 @@ private:
     std::unique_ptr<NativeApplication> ownApp_;
     std::vector<std::unique_ptr<TForm>> forms_;
     TForm* mainForm_ = nullptr;
+    std::vector<std::function<void()>> afterShown_;
 };
 
 extern TApplication* Application;

@@ -32,6 +32,36 @@ struct Visit {
 
 Visit Look(QWidget& modal) { return {&modal, CentredOnScreen(modal), QApplication::focusWidget()}; }
 
+// Counts the paints a widget receives.
+class PaintCount : public QObject {
+public:
+    explicit PaintCount(QWidget& widget) { widget.installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::Paint;
+        return false;
+    }
+    int count = 0;
+};
+
+// Ends the message loop with an error after ten seconds, so a loop that never ends fails, not hangs.
+class Watchdog {
+public:
+    Watchdog()
+    {
+        timer_.setSingleShot(true);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            stuck = true;
+            QCoreApplication::exit(1);
+        });
+        timer_.start(10000);
+    }
+    bool stuck = false;
+
+private:
+    QTimer timer_;
+};
+
 enum class Way { Enter, Space, Click, CloseBox };
 
 // Ends a window's visit the way the child would; the focus decides where a key goes.
@@ -67,6 +97,7 @@ private slots:
     void titleWindowIgnoresInputDuringAboutVisit();
     void programEnds_data();
     void programEnds();
+    void workAfterShownWaitsForTheFirstPaint();
 
 private:
     std::unique_ptr<TApplication> app_;
@@ -159,18 +190,32 @@ void TitleWindowTest::programEnds_data()
 void TitleWindowTest::programEnds()
 {
     QFETCH(Way, way);
-    bool stuck = false;
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [&] {
-        stuck = true;
-        QCoreApplication::exit(1);
-    });
-    watchdog.start(10000);
+    const Watchdog watchdog;
     QTimer::singleShot(0, [&] { End(TitleWindow(), *Form1->btnQuit, way); });
     Application->Run();
-    QVERIFY2(!stuck, "the message loop did not end");
+    QVERIFY2(!watchdog.stuck, "the message loop did not end");
     QVERIFY(!TitleWindow().isVisible());
+}
+
+// Work handed over for after the start runs once the main window has been drawn, never before,
+// and once only however often the loop runs.
+void TitleWindowTest::workAfterShownWaitsForTheFirstPaint()
+{
+    TitleWindow().hide();
+    const PaintCount paints(TitleWindow());
+    std::vector<int> paintsBeforeWork;
+    Application->AfterMainFormShown([&] {
+        paintsBeforeWork.push_back(paints.count);
+        Form1->Close();
+    });
+    const Watchdog watchdog;
+    Application->Run();
+    QVERIFY2(!watchdog.stuck, "the work never ran");
+    QCOMPARE(paintsBeforeWork, std::vector<int>{1});
+
+    QTimer::singleShot(0, [] { Form1->Close(); });
+    Application->Run();
+    QCOMPARE(paintsBeforeWork.size(), 1u);
 }
 
 QTEST_MAIN(TitleWindowTest)
