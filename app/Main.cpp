@@ -3,7 +3,7 @@
 
 #include "app/Unit1.h"
 #include "app/Unit4.h"
-#include "assets/Pictures.h"
+#include "parts/PartPicture.h"
 
 namespace {
 
