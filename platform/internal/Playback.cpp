@@ -5,6 +5,8 @@
 
 namespace {
 
+constexpr std::size_t kWriteAhead = 1024 * 1024;  // 12 s of 44.1 kHz mono, far below the server's queue
+
 pa_sample_spec SpecOf(const WaveSound& sound)
 {
     pa_sample_spec spec{};
@@ -73,7 +75,9 @@ void Playback::OnWritable(pa_stream* stream, size_t bytes, void* self)
 {
     auto& playback = *static_cast<Playback*>(self);
     const std::vector<std::uint8_t>& samples = playback.sound_.samples;
-    const std::size_t now = std::min(bytes, samples.size() - playback.written_);
+    // The server asks for a quarter of a second or so at a time; handing it a whole short sound at
+    // once leaves nothing to depend on this thread being scheduled in time while it plays.
+    const std::size_t now = std::min(std::max(bytes, kWriteAhead), samples.size() - playback.written_);
     if (now > 0) {
         playback.pulse_.stream_write(stream, samples.data() + playback.written_, now, nullptr, 0,
                                      PA_SEEK_RELATIVE);

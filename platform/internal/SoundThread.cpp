@@ -6,16 +6,34 @@
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <optional>
+#include <system_error>
 
-SoundThread::SoundThread() : wakeFd_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)), thread_([this] { Run(); }) {}
+// Without a thread the sounds are silent, and say why: the game itself plays on.
+SoundThread::SoundThread() : wakeFd_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC))
+{
+    if (wakeFd_ < 0) {
+        noThread_ = std::strerror(errno);
+        return;
+    }
+    try {
+        thread_ = std::thread([this] { Run(); });
+    } catch (const std::system_error& error) {
+        noThread_ = error.what();
+    }
+}
 
 SoundThread::~SoundThread()
 {
-    Post({Ask::Quit, {}});
-    thread_.join();
-    close(wakeFd_);
+    if (thread_.joinable()) {
+        Post({Ask::Quit, {}});
+        thread_.join();
+    }
+    if (wakeFd_ >= 0)
+        close(wakeFd_);
 }
 
 void SoundThread::Prepare(const std::string& path) { Post({Ask::Prepare, path}); }
@@ -24,6 +42,10 @@ void SoundThread::Play(const std::string& path) { Post({Ask::Play, path}); }
 
 void SoundThread::Post(Request request)
 {
+    if (!thread_.joinable()) {
+        complaints_.CannotPlay(request.path, "no thread to play it on (" + noThread_ + ")");
+        return;
+    }
     {
         const std::lock_guard lock(mutex_);
         requests_.push_back(std::move(request));

@@ -3,8 +3,8 @@
 // microseconds and never waits: loading the audio library, reading the files and talking to the
 // sound server all happen here. Each file is read and checked once, on its first request.
 
-#include "platform/internal/SoundComplaints.h"
 #include "platform/WaveFile.h"
+#include "platform/internal/SoundComplaints.h"
 
 #include <map>
 #include <mutex>
@@ -42,9 +42,10 @@ private:
     const WaveSound* Sound(const std::string& path);
 
     int wakeFd_;
+    std::string noThread_;  // why the thread could not start
     std::mutex mutex_;
     std::vector<Request> requests_;
     SoundComplaints complaints_;
     std::map<std::string, WaveReading> sounds_;
-    std::thread thread_;  // last, so that it starts after everything it uses
+    std::thread thread_;
 };

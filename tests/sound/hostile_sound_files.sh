@@ -10,6 +10,7 @@ heard_sounds=${2:?path of heard_sounds}
 sound_tests=$(cd "$(dirname "$0")" && pwd)
 sounds=$(dirname "$probe")
 readonly probe_seconds=60
+readonly longest_wait_ms=50
 # shellcheck source=lib.sh
 source "$sound_tests/lib.sh"
 
@@ -55,6 +56,8 @@ run "$probe" 200 "${hostile[@]}" "$good"
 stop_recording
 cat "$work/out.txt"
 sed 's/^/  /' "$work/err.txt"
+wait_ms=$(sed -n 's/^longest wait: \([0-9]*\).*/\1/p' "$work/out.txt")
+((wait_ms < longest_wait_ms)) || fail "a call held up the playing thread for $wait_ms ms"
 [ "$heard" = Correct.Wav ] || fail "expected to hear only the good file at the end, heard: $heard"
 for file in "${hostile[@]}"; do
     [ "$(grep -c "^Cannot play the sound $file: " "$work/err.txt")" -eq 1 ] ||
