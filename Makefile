@@ -3,7 +3,7 @@ BUILD      := build
 TEST_BUILD := build-test
 JOBS       := $(shell nproc)
 
-.PHONY: run test bench build package deps test-deps clean
+.PHONY: run test bench build package monkey fuzz deps test-deps fuzz-deps clean
 
 run: build
 	$(BUILD)/bin/pipokichi
@@ -31,11 +31,34 @@ bench: test-deps
 	build-bench/bin/pipo_bench build-bench/bin/pipokichi build-bench/bin/floor_dialogs \
 	  build-bench/bin/face_draw_timings
 
+# A child's hands for a long while: 2,000 random events for each seed, over every window of the
+# test build. A failure names its seed and event and how to replay it (monkey SEED SEED EVENTS).
+MONKEY_SEEDS := 1 50
+monkey: test-deps
+	cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DPIPO_TESTS=ON -DPIPO_SANITIZE=ON -DPIPO_WERROR=ON >/dev/null
+	cmake --build $(TEST_BUILD) -j $(JOBS) --target monkey
+	runtime=$$(mktemp -d) && trap 'rm -rf "$$runtime"' EXIT && \
+	  XDG_RUNTIME_DIR=$$runtime QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp:print_suppressions=0 \
+	  $(TEST_BUILD)/bin/monkey $(MONKEY_SEEDS) 2000
+
+# The JPEG decoder under libFuzzer (Debian's clang) for FUZZ_SECONDS, from the seeds in
+# tests/fuzz/seeds; the corpus grows in build-fuzz/corpus, an input that fails is left in build-fuzz/.
+FUZZ_SECONDS := 300
+fuzz: fuzz-deps
+	cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPIPO_FUZZ=ON >/dev/null
+	cmake --build build-fuzz -j $(JOBS) --target jpeg_fuzz
+	mkdir -p build-fuzz/corpus
+	cd build-fuzz && bin/jpeg_fuzz -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 corpus ../tests/fuzz/seeds
+
 deps:
 	@tools/install-deps.sh run
 
 test-deps:
 	@tools/install-deps.sh test
 
+fuzz-deps:
+	@tools/install-deps.sh fuzz
+
 clean:
-	rm -rf $(BUILD) $(TEST_BUILD) build-bench
+	rm -rf $(BUILD) $(TEST_BUILD) build-bench build-fuzz

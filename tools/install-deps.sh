@@ -3,6 +3,7 @@
 # everything is there already.
 #   tools/install-deps.sh run    building, packaging and playing the game (make run, make package)
 #   tools/install-deps.sh test   the above plus the test and benchmark tools (make test, make bench)
+#   tools/install-deps.sh fuzz   building and playing, plus clang and libFuzzer (make fuzz)
 set -euo pipefail
 
 # Building and packaging the game (file: CPack finds the programs whose libraries the .deb
@@ -26,10 +27,14 @@ test_packages=(
   libx11-dev libxdamage-dev libxtst-dev
 )
 
+# The fuzz targets: Debian's clang with its sanitizer and libFuzzer runtimes.
+fuzz_packages=(clang libclang-rt-14-dev)
+
 case ${1:-} in
   run) packages=("${run_packages[@]}") ;;
   test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
-  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+  fuzz) packages=("${run_packages[@]}" "${fuzz_packages[@]}") ;;
+  *) echo "usage: $0 run|test|fuzz" >&2; exit 2 ;;
 esac
 
 missing=()
