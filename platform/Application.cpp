@@ -7,6 +7,8 @@
 #include <QMessageBox>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -161,7 +163,16 @@ void TApplication::MessageBox(const std::string& text, const std::string& captio
     box.exec();
 }
 
-std::string TApplication::ExeName() const { return FromQString(QApplication::applicationFilePath()); }
+// The kernel's link to the running file, read as the bytes it holds: a folder whose name is no
+// valid text keeps its name. Should the link be unreadable, the link's own path stands in, so
+// that files sought beside the executable are sought in /proc/self/, never in the current folder.
+std::string TApplication::ExeName() const
+{
+    const std::filesystem::path link = "/proc/self/exe";
+    std::error_code error;
+    const std::filesystem::path target = std::filesystem::read_symlink(link, error);
+    return error ? link.native() : target.native();
+}
 
 std::string ExtractFilePath(const std::string& path)
 {
