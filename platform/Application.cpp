@@ -1,5 +1,6 @@
 #include "platform/Application.h"
 
+#include "platform/internal/MessageBox.h"
 #include "platform/internal/Native.h"
 #include "platform/internal/QtBridge.h"
 
@@ -152,15 +153,12 @@ void TApplication::HandleEvent(const std::function<void()>& handler)
 
 void TApplication::ShowException(const std::exception& error)
 {
-    QMessageBox box(QMessageBox::Critical, ToQString(Title), QString::fromUtf8(error.what()),
-                    QMessageBox::Ok);
-    box.exec();
+    RunMessageBox(QMessageBox::Critical, ToQString(Title), QString::fromUtf8(error.what()));
 }
 
 void TApplication::MessageBox(const std::string& text, const std::string& caption)
 {
-    QMessageBox box(QMessageBox::NoIcon, ToQString(caption), ToQString(text), QMessageBox::Ok);
-    box.exec();
+    RunMessageBox(QMessageBox::NoIcon, ToQString(caption), ToQString(text));
 }
 
 // The kernel's link to the running file, read as the bytes it holds: a folder whose name is no

@@ -48,6 +48,7 @@ protected:
         if (control_.Picture().Empty())
             return;  // an empty picture shows whatever lies beneath
         QPainter painter(this);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);  // scaled smoothly on a HiDPI screen
         painter.drawImage(0, 0, ImageOf(control_.Picture()));
     }
     void mouseDoubleClickEvent(QMouseEvent* event) override

@@ -6,6 +6,7 @@
 #include "platform/PaintBox.h"
 #include "platform/internal/Native.h"
 #include "platform/internal/QtBridge.h"
+#include "platform/internal/WindowManager.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -14,8 +15,9 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QPointer>
-#include <QScreen>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
 class FormWidget : public QWidget {
@@ -24,18 +26,68 @@ public:
 
     QEventLoop* modalLoop = nullptr;  // while the window is shown modally
 
+    void CentreOnScreen() { centring_.Centre(*this); }
+
+    bool CanMinimise() const { return windowFlags() & Qt::WindowMinimizeButtonHint; }
+    bool CanClose() const { return windowFlags() & Qt::WindowCloseButtonHint; }
+
 protected:
     void closeEvent(QCloseEvent* event) override
     {
         event->ignore();  // the form decides: end a modal visit, end the program, or just hide
-        form_.CloseBoxPressed();
+        // a window manager may offer a close box that the window does not have
+        if (CanClose() || !event->spontaneous())
+            form_.CloseBoxPressed();
     }
+
+    void changeEvent(QEvent* event) override;
 
 private:
     TForm& form_;
+    WindowManager::CentredByFrame centring_;
 };
 
 namespace {
+
+std::vector<FormWidget*> ShownForms()
+{
+    std::vector<FormWidget*> shown;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* form = dynamic_cast<FormWidget*>(widget); form && form->isVisible())
+            shown.push_back(form);
+    return shown;
+}
+
+// The program's windows go to the taskbar and come back together, the window on top of a
+// visit on top again; a window without a minimise box that a window manager minimised alone
+// comes straight back.
+void WindowMinimised(FormWidget& window)
+{
+    const QWindow* opener = window.windowHandle() ? window.windowHandle()->transientParent() : nullptr;
+    const bool openerMinimised = opener && (opener->windowStates() & Qt::WindowMinimized);
+    if (!window.CanMinimise() && !openerMinimised) {
+        QTimer::singleShot(0, &window, [&window] {
+            window.showNormal();
+            window.raise();
+            window.activateWindow();
+        });
+        return;
+    }
+    for (FormWidget* other : ShownForms())
+        if (other != &window && !other->isMinimized())
+            other->showMinimized();
+}
+
+void WindowRestored(FormWidget& window)
+{
+    for (FormWidget* other : ShownForms())
+        if (other != &window && other->isMinimized())
+            other->showNormal();
+    if (QWidget* top = QApplication::activeModalWidget()) {
+        top->raise();
+        top->activateWindow();
+    }
+}
 
 Qt::WindowFlags FlagsFor(const TBorderIcons& icons)
 {
@@ -99,17 +151,34 @@ void ApplyKindSettings(TControl& control, const ControlDescription& d)
     }
 }
 
-// A window's position is its frame's; until the window system has told the frame's size, the
-// frame counts as the client area.
-void CentreOnScreen(QWidget& window)
+// A window shown modally is a dialog of the window it was opened from, for the window manager
+// too: kept above it, one taskbar entry with it, minimised and restored with it.
+void BecomeDialogOf(QWidget& window, QWidget* opener)
 {
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QSize frame = window.frameGeometry().size();
-    window.move(screen.x() + (screen.width() - frame.width()) / 2,
-                screen.y() + (screen.height() - frame.height()) / 2);
+    if (window.windowType() != Qt::Dialog)
+        window.setWindowFlags((window.windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+    window.createWinId();
+    if (opener && opener != &window)
+        window.windowHandle()->setTransientParent(opener->windowHandle());
 }
 
 }  // namespace
+
+// A window that is fixed in size is never maximised; minimising is the whole program's.
+void FormWidget::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    const Qt::WindowStates before = static_cast<QWindowStateChangeEvent*>(event)->oldState();
+    const Qt::WindowStates now = windowState();
+    if (now & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        QTimer::singleShot(0, this, [this] { setWindowState(windowState() & Qt::WindowMinimized); });
+    if ((now & Qt::WindowMinimized) && !(before & Qt::WindowMinimized))
+        WindowMinimised(*this);
+    else if (!(now & Qt::WindowMinimized) && (before & Qt::WindowMinimized))
+        WindowRestored(*this);
+}
 
 TForm::TForm(TForm* owner, const FormDescription& description)
     : widget_(new FormWidget(*this, owner ? WidgetOf(*owner) : nullptr, FlagsFor(description.BorderIcons)))
@@ -191,10 +260,11 @@ TControl* TForm::FindControl(const std::string& name) const
 
 void TForm::Show()
 {
-    CentreOnScreen(*widget_);
     ChainTabOrder();
+    if (!widget_->CanClose())
+        WindowManager::AskForCaptionOnly(*widget_);
+    widget_->CentreOnScreen();
     widget_->show();
-    CentreOnScreen(*widget_);  // the frame's size may only be known now
     widget_->raise();
     widget_->activateWindow();
     FocusFirstControl();
@@ -233,6 +303,7 @@ TModalResult TForm::ShowModal()
         throw std::logic_error("window is already shown modally");
     modalResult_ = mrNone;
     const QPointer<QWidget> opener = QApplication::activeWindow();
+    BecomeDialogOf(*widget_, opener);
     widget_->setWindowModality(Qt::ApplicationModal);  // its owner takes no input meanwhile
     Show();
     QEventLoop loop;

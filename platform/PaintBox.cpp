@@ -24,9 +24,13 @@ struct TPaintBox::Surface : QWidget {
         QPainter(this).drawImage(0, 0, drawing);
     }
 
+    // Kept at the screen's resolution, so that a picture drawn scaled keeps the detail that the
+    // screen can show (at a scale factor of 2, twice that of the box's size in layout pixels).
     void resizeEvent(QResizeEvent*) override
     {
-        drawing = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+        const qreal ratio = devicePixelRatioF();
+        drawing = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        drawing.setDevicePixelRatio(ratio);
         drawing.fill(Qt::transparent);
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The blocking pause. It holds up the user-interface thread: nothing is repainted and input
-// waits in the queue until it is over. Tests replace it to record the requested times.
+// waits in the queue until it is over, while the window manager's liveness ping is still
+// answered. Tests replace it to record the requested times.
 
 #include <functional>
 

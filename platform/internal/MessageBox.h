@@ -1,0 +1,8 @@
+#pragma once
+// The program's message boxes: modal, a dialog of the window in front, centred on the screen by
+// the frame, with one plain OK button (no icon of the style's on it).
+
+#include <QMessageBox>
+#include <QString>
+
+void RunMessageBox(QMessageBox::Icon icon, const QString& caption, const QString& text);

@@ -1,0 +1,182 @@
+#include "platform/internal/WindowManager.h"
+
+#include <xcb/xcb.h>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// A window manager sets the frame's widths at once when asked; one that never answers costs
+// this much once per showing.
+constexpr auto kFrameReportPatience = 200ms;
+
+xcb_connection_t* Connection()
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
+{
+    const auto cookie = xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    std::free(reply);
+    return atom;
+}
+
+// Creating the native window through the widget's own winId() would also mark it native, which
+// changes how the window system activates it.
+xcb_window_t IdOf(QWidget& window)
+{
+    window.createWinId();
+    return static_cast<xcb_window_t>(window.windowHandle()->winId());
+}
+
+xcb_window_t RootOf(xcb_connection_t* connection)
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+}
+
+// A 32-bit list property of a window; empty when the window lacks it.
+std::vector<std::uint32_t> Property(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t name,
+                                    xcb_atom_t type)
+{
+    const auto cookie = xcb_get_property(connection, 0, window, name, type, 0, 1024);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
+    std::vector<std::uint32_t> values;
+    if (reply && reply->format == 32 && reply->type == type) {
+        const auto* data = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
+        values.assign(data, data + xcb_get_property_value_length(reply) / 4);
+    }
+    std::free(reply);
+    return values;
+}
+
+bool WindowManagerSupports(xcb_connection_t* connection, xcb_atom_t feature)
+{
+    const auto supported =
+        Property(connection, RootOf(connection), Atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
+    return std::find(supported.begin(), supported.end(), feature) != supported.end();
+}
+
+void SendToWindowManager(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t message)
+{
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = message;
+    xcb_send_event(connection, 0, RootOf(connection),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(connection);
+}
+
+void CentreFrameOnScreen(QWidget& window, const QMargins& frame)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QSize outer = window.size().grownBy(frame);
+    const QPoint client(screen.x() + (screen.width() - outer.width()) / 2 + frame.left(),
+                        screen.y() + (screen.height() - outer.height()) / 2 + frame.top());
+    window.setGeometry(QRect(client, window.size()));
+}
+
+}  // namespace
+
+namespace WindowManager {
+
+std::optional<QMargins> FrameExtents(QWidget& window, bool askAfresh)
+{
+    xcb_connection_t* connection = Connection();
+    if (!connection)
+        return QMargins();
+    const auto id = IdOf(window);
+    const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS");
+    auto read = [&]() -> std::optional<QMargins> {
+        const auto values = Property(connection, id, extents, XCB_ATOM_CARDINAL);
+        if (values.size() != 4)
+            return std::nullopt;
+        // left, right, top, bottom
+        return QMargins(static_cast<int>(values[0]), static_cast<int>(values[2]), static_cast<int>(values[1]),
+                        static_cast<int>(values[3]));
+    };
+    if (!askAfresh)
+        return read();
+    if (!WindowManagerSupports(connection, extents))
+        return QMargins();  // no window manager, or one that draws no frames it would tell of
+    const xcb_atom_t request = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    if (!WindowManagerSupports(connection, request))
+        return std::nullopt;
+    // what a window manager left on a hidden window may be out of date (openbox leaves zeros)
+    xcb_delete_property(connection, id, extents);
+    SendToWindowManager(connection, id, request);
+    const auto deadline = std::chrono::steady_clock::now() + kFrameReportPatience;
+    for (;;) {
+        if (auto told = read())
+            return told;
+        if (std::chrono::steady_clock::now() >= deadline)
+            return std::nullopt;
+        std::this_thread::sleep_for(2ms);
+    }
+}
+
+// A window manager that tells only later gets the frame it gave last time meanwhile.
+void CentredByFrame::Centre(QWidget& window)
+{
+    window.createWinId();
+    QWindow* native = window.windowHandle();
+    const auto told = FrameExtents(window, !native->isExposed());
+    centredWith_ = told.value_or(centredWith_);
+    CentreFrameOnScreen(window, centredWith_);
+    if (!told) {
+        window_ = &window;
+        native->installEventFilter(this);
+    }
+}
+
+bool CentredByFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+        watched->removeEventFilter(this);
+        if (const auto frame = FrameExtents(*window_, false); frame && *frame != centredWith_) {
+            centredWith_ = *frame;
+            CentreFrameOnScreen(*window_, centredWith_);
+        }
+    }
+    return false;
+}
+
+void AskForCaptionOnly(QWidget& window)
+{
+    xcb_connection_t* connection = Connection();
+    if (!connection)
+        return;
+    enum : std::uint32_t {
+        kFunctionsGiven = 1u << 0,
+        kDecorationsGiven = 1u << 1,
+        kMove = 1u << 2,
+        kBorder = 1u << 1,
+        kTitle = 1u << 3,
+    };
+    // flags, functions, decorations, input mode, status
+    const std::array<std::uint32_t, 5> hints{kFunctionsGiven | kDecorationsGiven, kMove, kBorder | kTitle, 0,
+                                             0};
+    const xcb_atom_t motifHints = Atom(connection, "_MOTIF_WM_HINTS");
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, IdOf(window), motifHints, motifHints, 32,
+                        hints.size(), hints.data());
+    xcb_flush(connection);
+}
+
+}  // namespace WindowManager

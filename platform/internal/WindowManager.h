@@ -1,0 +1,38 @@
+#pragma once
+// What the layer asks of the desktop's window manager, and what it learns from it, for the
+// layer's own sources. On X11 it speaks the window-manager conventions; elsewhere (Wayland, the
+// offscreen platform) a window's place is the compositor's business and these do nothing.
+
+#include <QMargins>
+#include <QObject>
+#include <optional>
+
+class QWidget;
+
+namespace WindowManager {
+
+// The widths of the frame the window manager puts around a top-level window; none without a
+// window manager. Empty while the window manager has not said. Asked afresh (for a window about
+// to be shown), a window manager that can tell before the window is shown is asked and waited for.
+std::optional<QMargins> FrameExtents(QWidget& window, bool askAfresh);
+
+// Keeps a top-level window's frame, caption bar included, centred on the screen. Centre is
+// called before the window is on the screen; a window manager that tells the frame's widths
+// only once the window is up has it centred again when it first appears, by the frame told.
+class CentredByFrame : public QObject {
+public:
+    void Centre(QWidget& window);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* window_ = nullptr;
+    QMargins centredWith_;
+};
+
+// A caption bar with the title alone: no icon, no menu, no minimise, maximise or close box; the
+// window can be moved but not resized. Call it after the window exists and before it is shown.
+void AskForCaptionOnly(QWidget& window);
+
+}  // namespace WindowManager

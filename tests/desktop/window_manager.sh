@@ -1,0 +1,152 @@
+#!/usr/bin/env bash
+# The program under a real window manager (openbox on Xvfb): every window's frame, caption bar
+# included, centred on the screen, also when the About window is opened again after being moved;
+# the windows of a visit are modal dialogs of the title window; the About window asks for a bare
+# caption bar and cannot be lost by what the window manager offers anyway (minimise, close);
+# the mouse wheel over the palette's tabs leaves the page; the game-over message box is centred.
+# Usage: window_manager.sh PIPOKICHI PINGER [FOLDER-FOR-SCREENSHOTS]
+
+source "$(dirname "$0")/../e2e/lib.sh"
+program=${1:?path of the pipokichi executable}
+pinger=${2:?path of the pinger}
+shots=${3:-$PWD}
+title_caption="図形記憶ゲーム「ピポ吉」"
+about_caption="「ピポ吉」について"
+practice_caption="れんしゅうモード"
+
+wait_until()  # WHAT COMMAND... : retries every 50 ms within the wait limit
+{
+    local what=$1 tries=$((E2E_WAIT * 20))
+    shift
+    until "$@"; do
+        ((tries-- > 0)) || fail "timed out waiting until $what"
+        sleep 0.05
+    done
+}
+
+# Under a reparenting window manager the window of the last wait_window is placed by its client
+# area: sets WIN_X, WIN_Y (absolute) and FRAME_X, FRAME_Y, FRAME_W, FRAME_H from the frame's
+# widths the window manager has set; fails when it has set none.
+frame_known() { [[ $(xprop -id "$WID" _NET_FRAME_EXTENTS) == *=* ]]; }
+read_frame()
+{
+    wait_until "the window manager tells the frame of $WID" frame_known
+    local left right top bottom
+    IFS=', ' read -r left right top bottom <<<"$(xprop -id "$WID" _NET_FRAME_EXTENTS | sed 's/.*= //')"
+    eval "$(xwininfo -id "$WID" | awk '/Absolute upper-left X/ {print "WIN_X=" $4}
+                                       /Absolute upper-left Y/ {print "WIN_Y=" $4}')"
+    FRAME_X=$((WIN_X - left)) FRAME_Y=$((WIN_Y - top))
+    FRAME_W=$((WIN_W + left + right)) FRAME_H=$((WIN_H + top + bottom))
+}
+
+expect_frame_centred()  # WHAT
+{
+    read_frame
+    local want_x=$(((SCREEN_W - FRAME_W) / 2)) want_y=$(((SCREEN_H - FRAME_H) / 2))
+    echo "$1: frame ${FRAME_W}x$FRAME_H at $FRAME_X,$FRAME_Y (centred: $want_x,$want_y)"
+    ((FRAME_X - want_x <= 1 && want_x - FRAME_X <= 1 && FRAME_Y - want_y <= 1 && want_y - FRAME_Y <= 1)) ||
+        fail "$1: frame at $FRAME_X,$FRAME_Y, centred would be $want_x,$want_y"
+}
+
+wm_state() { xprop -id "$1" WM_STATE | sed -n 's/.*window state: //p'; }
+is_state() { [[ $(wm_state "$1") == "$2" ]]; }
+transient_for() { xprop -id "$1" WM_TRANSIENT_FOR | sed -n 's/.*# //p'; }
+on_top() { [[ $(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*, //; s/.*# //') == $(printf '0x%x' "$1") ]]; }
+active() { [[ $(xprop -root _NET_ACTIVE_WINDOW | sed 's/.*# //') == $(printf '0x%x' "$1") ]]; }
+viewable() { xwininfo -id "$1" | grep -q 'IsViewable'; }
+
+# Two pings answered in turn: whatever reached the window before them has been handled.
+handled() { "$pinger" "$1" 50 100 ${2:-} | tail -n1 | grep -q 'pings 2 answered 2 '; }
+
+e2e_start
+openbox --sm-disable >"$E2E_WORK/openbox.log" 2>&1 &
+wm_pid=$!
+wait_until "openbox runs" eval 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+start_program "$program"
+
+wait_window "$title_caption"
+title=$WID
+expect_frame_centred "title window"
+title_x=$WIN_X title_y=$WIN_Y
+
+# the About window, its frame centred, its requests to the window manager
+xdo mousemove --sync $((title_x + 260)) $((title_y + 108)) click --repeat 2 --delay 80 1
+wait_window "$about_caption"
+about=$WID
+expect_frame_centred "About window"
+expect_eq "$(xprop -id "$about" _MOTIF_WM_HINTS | sed 's/.*= //')" "0x3, 0x4, 0xa, 0x0, 0x0" \
+    "About window's decoration hints (caption bar and border only, move only)"
+expect_eq "$(transient_for "$about")" "$(printf '0x%x' "$title")" "About window transient for"
+[[ $(xprop -id "$about" _NET_WM_STATE) == *_NET_WM_STATE_MODAL* ]] || fail "About window not modal for the window manager"
+
+# moved away by hand, closed and opened again: centred again, not 10 px off
+xdo windowmove "$about" 30 40
+moved() { xwininfo -id "$about" | grep -q 'Absolute upper-left X: *30$'; }
+wait_until "the About window has moved" moved
+xdo key Return
+wait_window_gone "$about_caption"
+xdo mousemove --sync $((title_x + 260)) $((title_y + 108)) click --repeat 2 --delay 80 1
+wait_window "$about_caption"
+expect_frame_centred "About window opened again after a move"
+
+# a close request the window has no box for is ignored
+handled "$about" close || fail "the About window did not answer after a close request"
+viewable "$about" || fail "a close request closed the About window"
+
+# minimised (openbox takes the whole program to the taskbar) and restored: the About window is
+# back on top, active, and the title window still takes no input
+xdo windowminimize "$about"
+wait_until "the About window is minimised" is_state "$about" Iconic
+xdo windowactivate "$title"
+wait_until "the About window is back" is_state "$about" Normal
+wait_until "the About window is on top" on_top "$about"
+wait_until "the About window is active" active "$about"
+read_frame
+painted() { crop_window "$shots/wm-about-restored.png" && [[ $(pixel "$shots/wm-about-restored.png" 2 2) == FFFFFF ]]; }
+wait_until "the About window shows again" painted
+xdo mousemove --sync $((title_x + 20)) $((title_y + 68)) click 1  # れんしゅう, left of the About window
+xdo key Return                                                     # "O K" of the About window
+wait_window_gone "$about_caption"
+handled "$title" || fail "the title window did not answer"
+! xdotool search --onlyvisible --name "$(caption_pattern "$practice_caption")" >/dev/null ||
+    fail "the title window took a click while the About window was open"
+
+# the practice window: a centred modal dialog of the title window
+xdo mousemove --sync $((title_x + 92)) $((title_y + 68)) click 1
+wait_window "$practice_caption"
+practice=$WID
+expect_frame_centred "practice window"
+expect_eq "$(transient_for "$practice")" "$(printf '0x%x' "$title")" "practice window transient for"
+
+# the wheel over the tab row and over a page leaves the page in front
+read_frame
+tabs_y=$((WIN_Y + 16 + 12))
+move_mouse_away
+crop_window "$shots/wm-practice-before-wheel.png"
+xdo mousemove --sync $((WIN_X + 300)) $tabs_y click --repeat 3 5
+xdo mousemove --sync $((WIN_X + 400)) $((WIN_Y + 200)) click --repeat 3 5
+move_mouse_away
+handled "$practice" || fail "the practice window did not answer"
+crop_window "$shots/wm-practice-after-wheel.png"
+[[ $(compare -metric AE "$shots/wm-practice-before-wheel.png" "$shots/wm-practice-after-wheel.png" null: 2>&1) == 0 ]] ||
+    fail "the wheel changed the palette's page"
+
+xdo mousemove --sync $((WIN_X + 108)) $((WIN_Y + 408)) click 1  # おわり
+wait_window_gone "$practice_caption"
+xdo mousemove --sync $((title_x + 92)) $((title_y + 124)) click 1  # ゲームスタート
+wait_window "「ピポ吉」ゲーム中・・・"
+expect_frame_centred "game window"
+expect_eq "$(transient_for "$WID")" "$(printf '0x%x' "$title")" "game window transient for"
+game_x=$WIN_X game_y=$WIN_Y
+# three wrong answers: the clicks made during the pauses are answers once each pause is over
+xdo mousemove --sync $((game_x + 116)) $((game_y + 24)) click 1  # ゲームスタート
+xdo mousemove --sync $((game_x + 120)) $((game_y + 456)) click --repeat 3 --delay 300 1  # できた
+E2E_WAIT=40 wait_window "ピポ吉"
+expect_frame_centred "game over message box"
+xdo key Return
+wait_window_gone "ピポ吉"
+kill "$PROGRAM_PID"
+wait "$PROGRAM_PID" 2>/dev/null || true
+PROGRAM_PID=
+kill "$wm_pid"
+echo "PASS: window manager; screenshots in $shots"
