@@ -1,7 +1,11 @@
 // Each window visited a thousand times from the title window, the way the child opens and closes
-// it: the process's resident memory must stay flat once the first visits have warmed Qt's caches
-// (they are left warm, not cleared, so a cache that keys every visit anew shows as growth). Run
-// under LeakSanitizer in the test build, which also catches memory a visit never gives back.
+// it: the program's memory must stay flat once the first visits have warmed Qt's caches (they are
+// left warm, not cleared, so a cache that keys every visit anew shows as growth). Without the
+// sanitizers that memory is the process's resident memory. Under AddressSanitizer (the test
+// build, with LeakSanitizer catching memory a visit never gives back) the resident memory also
+// holds the sanitizer's own records, which creep by up to a megabyte and a half over a thousand
+// visits however flat the program is; there the allocator's count of the bytes the program holds
+// is measured instead, and the resident memory only reported.
 
 #include <QtTest>
 
@@ -13,17 +17,24 @@
 #include "app/Unit4.h"
 #include "platform/Pause.h"
 #include "platform/Sound.h"
+#include "platform/internal/Native.h"
 #include "tests/support/Application.h"
 #include "tests/support/Drag.h"
 #include "tests/support/Modal.h"
-#include "platform/internal/Native.h"
+
+#include <cstddef>
 
 #if defined(__SANITIZE_ADDRESS__)
 // What AddressSanitizer keeps for itself must not pass for the program's memory: freed blocks
 // waiting in its quarantine, and the stack it records for every allocation. Qt's libraries have no
 // frame pointers, so beyond the allocating function those stacks hold stray words, each a new
-// record that is never freed; the allocating function alone still names a leak's origin.
-extern "C" const char* __asan_default_options() { return "quarantine_size_mb=0:malloc_context_size=2"; }
+// record that is never freed; the allocating function alone still names a leak's origin. Nor does
+// it hand free pages back to the system now and then, which would make a reading low by chance.
+extern "C" const char* __asan_default_options()
+{
+    return "quarantine_size_mb=0:malloc_context_size=2:allocator_release_to_os_interval_ms=-1";
+}
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace {
@@ -39,6 +50,21 @@ long ResidentBytes()
     long resident = 0;
     statm >> total >> resident;
     return resident * sysconf(_SC_PAGESIZE);
+}
+
+// What the measure is, and its reading now.
+struct Memory {
+    const char* what;
+    long bytes;
+};
+
+Memory ProgramMemory()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return {"allocated", static_cast<long>(__sanitizer_get_current_allocated_bytes())};
+#else
+    return {"resident", ResidentBytes()};
+#endif
 }
 
 // The control of that name in a window that is up, found through its widgets.
@@ -115,15 +141,19 @@ void VisitsTest::memoryStaysFlat()
     };
     for (int i = 0; i < kWarmUpVisits; ++i)
         visit();
-    const long before = ResidentBytes();
+    const Memory before = ProgramMemory();
+    const long residentBefore = ResidentBytes();
     for (int i = 0; i < kMeasuredVisits; ++i)
         visit();
-    const long after = ResidentBytes();
-    std::printf("%s: resident %ld KiB after %d visits, %ld KiB after %d more\n", QTest::currentDataTag(),
-                before / 1024, kWarmUpVisits, after / 1024, kMeasuredVisits);
+    const Memory after = ProgramMemory();
+    std::printf("%s: %s %ld KiB after %d visits, %ld KiB after %d more (resident %ld KiB, then %ld KiB)\n",
+                QTest::currentDataTag(), before.what, before.bytes / 1024, kWarmUpVisits, after.bytes / 1024,
+                kMeasuredVisits, residentBefore / 1024, ResidentBytes() / 1024);
     std::fflush(stdout);
-    QVERIFY2(after - before < kMostGrowthBytes,
-             qPrintable(QString("grew by %1 KiB").arg((after - before) / 1024)));
+    QVERIFY2(
+        after.bytes - before.bytes < kMostGrowthBytes,
+        qPrintable(
+            QString("%1 memory grew by %2 KiB").arg(before.what).arg((after.bytes - before.bytes) / 1024)));
 }
 
 QTEST_MAIN(VisitsTest)
