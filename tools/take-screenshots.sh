@@ -39,7 +39,9 @@ shoot()  # NAME
     echo "$shots/$1.png"
 }
 
-start_program "$program"
+# The calendar clock stands still at one moment, so the game draws the same first face each time
+# and the pictures change only when the windows do; the program's timers run on the real clock.
+FAKETIME_DONT_FAKE_MONOTONIC=1 start_program faketime -f '2026-12-16 10:00:00' "$program"
 wait_framed_window "図形記憶ゲーム「ピポ吉」"
 move_mouse_away
 shoot title
