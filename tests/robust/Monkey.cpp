@@ -82,6 +82,7 @@ private:
     void PlanRightFace(TForm3& game);
     void Add(Step::Kind kind, QWidget& window, QPoint at, std::string what, bool quick = false);
     void Deliver(const Step& step);
+    void PressCloseBox(QWindow& window);
     void Note(const std::string& what);
     void SeedNewGame();
     void CountOpenedWindows();
@@ -353,11 +354,18 @@ void Monkey::Deliver(const Step& step)
             return qt_handleKeyEvent(window, QEvent::KeyRelease, step.key, {},
                                      QKeySequence(step.key).toString());
         case Step::Kind::CloseBox:
-            if (QWidget* modal = QApplication::activeModalWidget(); !modal || modal->windowHandle() == window)
-                if (auto* widget = qobject_cast<QWidget*>(QWidget::find(window->winId())))
-                    widget->close();
-            return;
+            return PressCloseBox(*window);
     }
+}
+
+// The window system passes a close request on unless a modal window blocks the window; a window
+// without a close box ignores one that a window manager offers anyway.
+void Monkey::PressCloseBox(QWindow& window)
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    auto* widget = qobject_cast<QWidget*>(QWidget::find(window.winId()));
+    if (widget && (!modal || modal == widget) && widget->windowFlags() & Qt::WindowCloseButtonHint)
+        widget->close();
 }
 
 // The child clicks on while the game pauses; the clicks wait in the queue until the pause ends.
