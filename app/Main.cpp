@@ -4,16 +4,18 @@
 #include "app/Unit1.h"
 #include "app/Unit4.h"
 #include "parts/PartPicture.h"
+#include "platform/Sound.h"
 
 namespace {
 
-// Decoded while the child looks at the title window, so that the first game window does not
-// wait for its part pictures.
-void PreparePartPictures()
+// Done while the child looks at the title window, so that the first game window neither waits
+// for its part pictures nor shares the processor with the start of the sound output.
+void PrepareFirstGame()
 {
     for (const PartKind kind : kAllKinds)
         for (int digit = 0; digit < kVariantCount; ++digit)
             TPicture::FromResource(PartPicture(kind, digit));
+    StartSoundOutput();
 }
 
 }  // namespace
@@ -26,7 +28,7 @@ int main()
         Application->Title = "ピポ吉";
         Application->CreateForm(Form1);
         Application->CreateForm(Form4);
-        Application->AfterMainFormShown(PreparePartPictures);
+        Application->AfterMainFormShown(PrepareFirstGame);
         Application->Run();
     } catch (const std::exception& error) {
         Application->ShowException(error);

@@ -24,6 +24,12 @@ SoundThread& Player()
 
 void SetSoundHook(SoundHook hook) { Hook() = std::move(hook); }
 
+void StartSoundOutput()
+{
+    if (!Hook())
+        Player().Connect();
+}
+
 void PrepareSound(const std::string& path)
 {
     if (!Hook())

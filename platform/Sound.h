@@ -15,6 +15,11 @@ bool sndPlaySoundA(const char* path, unsigned flags);
 // holding up the caller.
 void PrepareSound(const std::string& path);
 
+// Starts the sound output ahead of the first sound (its thread, the audio library and the
+// connection to the sound server), so that a later window does not share the processor with
+// that; silent whatever the outcome, since no sound has been asked for yet.
+void StartSoundOutput();
+
 using SoundHook = std::function<void(const std::string& path)>;
 // Installs a replacement for the real audio output; an empty hook restores it.
 void SetSoundHook(SoundHook hook);

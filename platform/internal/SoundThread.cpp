@@ -36,6 +36,8 @@ SoundThread::~SoundThread()
         close(wakeFd_);
 }
 
+void SoundThread::Connect() { Post({Ask::Connect, {}}); }
+
 void SoundThread::Prepare(const std::string& path) { Post({Ask::Prepare, path}); }
 
 void SoundThread::Play(const std::string& path) { Post({Ask::Play, path}); }
@@ -88,6 +90,11 @@ bool SoundThread::HandleRequests(PulseOutput* output, const std::string& noOutpu
     for (const Request& request : requests) {
         if (request.ask == Ask::Quit)
             return false;
+        if (request.ask == Ask::Connect) {
+            if (output)
+                output->Connect();
+            continue;
+        }
         const WaveSound* sound = Sound(request.path);
         if (!sound)
             continue;

@@ -22,13 +22,15 @@ public:
     SoundThread(const SoundThread&) = delete;
     SoundThread& operator=(const SoundThread&) = delete;
 
+    // Connects to the sound server ahead of any sound; says nothing when it cannot.
+    void Connect();
     // Reads the file and connects to the sound server ahead of the first play.
     void Prepare(const std::string& path);
     // Plays the file from its beginning, cutting a play of it still going on.
     void Play(const std::string& path);
 
 private:
-    enum class Ask { Prepare, Play, Quit };
+    enum class Ask { Connect, Prepare, Play, Quit };
     struct Request {
         Ask ask;
         std::string path;
