@@ -23,6 +23,8 @@ struct Turns {
     std::vector<double> firstVisit;
     std::vector<double> laterVisit;
     std::vector<double> peakMegabytes;
+    std::vector<double> startCpu;
+    std::vector<double> firstVisitCpu;
 
     void Add(const VisitTimes& times)
     {
@@ -30,6 +32,8 @@ struct Turns {
         firstVisit.push_back(times.firstVisitMs);
         laterVisit.insert(laterVisit.end(), times.laterVisitMs.begin(), times.laterVisitMs.end());
         peakMegabytes.push_back(times.peakMegabytes);
+        startCpu.push_back(times.startCpuMs);
+        firstVisitCpu.push_back(times.firstVisitCpuMs);
     }
 };
 
@@ -91,6 +95,12 @@ int Run(const std::string& program, const std::string& floor, const std::string&
         "%d threads and %d libraries mapped, the floor %d and %d\n",
         rounds, std::thread::hardware_concurrency(), LoadAverage().c_str(), programIdle.threads,
         programIdle.libraries, floorIdle.threads, floorIdle.libraries);
+    std::printf(
+        "processor time (all threads, medians): from the start until the title window has been drawn and 250 "
+        "ms quiet, program %.1f ms, floor "
+        "%.1f ms; for the first game visit, program %.1f ms, floor %.1f ms\n",
+        Median(programTurns.startCpu), Median(floorTurns.startCpu), Median(programTurns.firstVisitCpu),
+        Median(floorTurns.firstVisitCpu));
     std::printf("%s\n", met ? "every goal met" : "GOALS MISSED");
     return met ? 0 : 1;
 }

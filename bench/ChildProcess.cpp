@@ -91,6 +91,19 @@ long ChildProcess::ContextSwitches() const
     return switches;
 }
 
+double ChildProcess::CpuMilliseconds() const
+{
+    // The first field of a thread's schedstat is its time on a processor in nanoseconds.
+    double nanoseconds = 0;
+    for (const std::string& task : TaskFolders(pid_)) {
+        std::ifstream schedstat(task + "/schedstat");
+        double thread = 0;
+        schedstat >> thread;
+        nanoseconds += thread;
+    }
+    return nanoseconds / 1e6;
+}
+
 int ChildProcess::Threads() const { return static_cast<int>(TaskFolders(pid_).size()); }
 
 int ChildProcess::MappedLibraries() const

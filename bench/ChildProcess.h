@@ -18,6 +18,8 @@ public:
     long PeakResidentKilobytes() const;
     // Context switches of all its threads so far: each time a thread went to sleep or was put aside.
     long ContextSwitches() const;
+    // Processor time its running threads have used so far, in milliseconds.
+    double CpuMilliseconds() const;
     // How many libraries it has mapped.
     int MappedLibraries() const;
     int Threads() const;

@@ -69,10 +69,13 @@ VisitTimes RunVisits(XScreen& screen, const std::string& executable)
     ChildProcess child({executable});
     const ShownWindow title = WaitForWindow(screen, "title window");
     times.startMs = MillisecondsBetween(started, WaitForPaint(screen, title, "title window"));
+    times.startCpuMs = child.CpuMilliseconds();
     for (int visit = 0; visit <= kLaterVisits; ++visit) {
+        const double cpuBefore = child.CpuMilliseconds();
         const auto [game, ms] = OpenGame(screen, title);
         if (visit == 0) {
             times.firstVisitMs = ms;
+            times.firstVisitCpuMs = child.CpuMilliseconds() - cpuBefore;
             times.peakMegabytes = static_cast<double>(child.PeakResidentKilobytes()) / 1024;
         } else {
             times.laterVisitMs.push_back(ms);

@@ -13,6 +13,8 @@ struct VisitTimes {
     double firstVisitMs = 0;           // click → game window completely drawn, first time
     std::vector<double> laterVisitMs;  // the same, later visits
     double peakMegabytes = 0;          // peak resident memory with the game window open
+    double startCpuMs = 0;             // processor time used until the title window was drawn and quiet
+    double firstVisitCpuMs = 0;        // processor time the first visit added
 };
 
 struct IdleFigures {
