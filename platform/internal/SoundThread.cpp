@@ -45,7 +45,8 @@ void SoundThread::Play(const std::string& path) { Post({Ask::Play, path}); }
 void SoundThread::Post(Request request)
 {
     if (!thread_.joinable()) {
-        complaints_.CannotPlay(request.path, "no thread to play it on (" + noThread_ + ")");
+        if (request.ask != Ask::Connect)  // a connection alone is no sound anybody waits for
+            complaints_.CannotPlay(request.path, "no thread to play it on (" + noThread_ + ")");
         return;
     }
     {
