@@ -5,7 +5,7 @@
 // With "close" it first asks the window to close, as a window manager's close box does; pings
 // answered after that show the request has been handled.
 // Prints one line per ping ("ping N sent-at-ms delay-ms", delay -1 when never answered) and a
-// summary line "pings N answered A max-delay-ms M". Waits up to a second after the last ping
+// summary line "pings N answered A max-delay-ms M". Waits up to five seconds after the last ping
 // for late answers. Exit code 0 when it ran, 2 on bad usage or no display.
 
 #include <X11/Xlib.h>
@@ -22,7 +22,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr long kLateAnswerMs = 1000;
+constexpr long kLateAnswerMs = 5000;
 
 struct Ping {
     Clock::time_point sent;

@@ -5,22 +5,12 @@
 # a blown-up drawing; at 1 the face is the parts scaled to 0.4.
 # Usage: hidpi.sh PIPOKICHI [FOLDER-FOR-SCREENSHOTS]
 
-source "$(dirname "$0")/../e2e/lib.sh"
+source "$(dirname "$0")/lib.sh"
 program=${1:?path of the pipokichi executable}
 shots=${2:-$PWD}
 parts=$E2E_ROOT/assets/parts
 skin=FFECAA
 E2E_SCREEN=1600x1200 SCREEN_W=1600 SCREEN_H=1200  # the game window at 2x fits
-
-wait_until()  # WHAT COMMAND... : retries every 50 ms within the wait limit
-{
-    local what=$1 tries=$((E2E_WAIT * 20))
-    shift
-    until "$@"; do
-        ((tries-- > 0)) || fail "timed out waiting until $what"
-        sleep 0.05
-    done
-}
 
 at() { awk -v v="$1" -v s="$scale" 'BEGIN { print int(v * s) }'; }  # layout pixels to screen pixels
 rmse() { compare -metric RMSE "$1" "$2" null: 2>&1 | sed 's/.*(\(.*\))/\1/'; }
@@ -32,7 +22,7 @@ face_area() { echo "$(at 83)x$(at 89)+$(at 72)+$(at 80)"; }
 face_shown()
 {
     crop_window "$E2E_WORK/next.png"
-    if [[ $(compare -metric AE "$E2E_WORK/next.png" "$E2E_WORK/probe.png" null: 2>&1) == 0 ]] &&
+    if same "$E2E_WORK/next.png" "$E2E_WORK/probe.png" &&
         (($(count_colour "$E2E_WORK/next.png" "$skin" "$(face_area)") > 1500)); then
         return 0
     fi

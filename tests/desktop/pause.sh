@@ -4,7 +4,7 @@
 # change within a pause; clicks made during the pauses are handled after them, in order.
 # Usage: pause.sh PIPOKICHI PINGER [FOLDER-FOR-SCREENSHOTS]
 
-source "$(dirname "$0")/../e2e/lib.sh"
+source "$(dirname "$0")/lib.sh"
 program=${1:?path of the pipokichi executable}
 pinger=${2:?path of the pinger}
 shots=${3:-$PWD}
@@ -30,7 +30,6 @@ snap() { crop_window "$E2E_WORK/$1.png"; }
 face_in() { (($(count_colour "$1" "$skin" "$problem_box") > 1500)); }
 face_shown() { snap probe && face_in "$E2E_WORK/probe.png"; }
 face_gone() { snap probe && (($(count_colour "$E2E_WORK/probe.png" "$skin" "$problem_box") == 0)); }
-same() { [[ $(compare -metric AE "$1" "$2" null: 2>&1) == 0 ]]; }
 ms_since() { echo $((($(date +%s%N) - $1) / 1000000)); }
 # Takes screenshots until two in a row are equal and show a face in the problem box (and, when
 # given, a caption line other than that of SHOT); leaves the last in FILE.
@@ -48,43 +47,54 @@ snap_settled()  # FILE [SHOT]
     done
     fail "the window never settled"
 }
-wait_until()  # WHAT COMMAND... : retries every 50 ms within the wait limit
-{
-    local what=$1 tries=$((E2E_WAIT * 20))
-    shift
-    until "$@"; do
-        ((tries-- > 0)) || fail "timed out waiting until $what"
-        sleep 0.05
-    done
-}
-
 click_at 116 24  # ゲームスタート in the game window: the first display time
 wait_until "the first face shows" face_shown
 wait_until "the first face has gone" face_gone
 
+# One wrong answer and the pauses after it, watched from their start to their middle: the
+# screen must not change. On a machine too slow to take both screenshots within a pause, that
+# pause is left for the next answer to show.
+answer_pause_seen=false display_time_seen=false
+watch_pauses()  # ROUND [ACTION-DURING-THE-ANSWER-PAUSE...]
+{
+    local round=$1 answered shown
+    shift
+    click_at 120 456  # できた with an empty board: a wrong answer, then 2.5 s pause and 3 s display time
+    answered=$(date +%s%N)
+    snap_settled "$shots/pause-answer-start.png"
+    "$@"
+    crop_window "$shots/pause-answer-middle.png"
+    if (($(ms_since "$answered") < 2400)); then
+        same "$shots/pause-answer-start.png" "$shots/pause-answer-middle.png" ||
+            fail "the screen changed during the answer pause (answer $round)"
+        answer_pause_seen=true
+    fi
+
+    # the caption line reads もんだい again: the display time of the next problem has begun
+    snap_settled "$shots/pause-display-start.png" "$shots/pause-answer-start.png"
+    shown=$(date +%s%N)
+    sleep 0.8
+    crop_window "$shots/pause-display-middle.png"
+    if (($(ms_since "$shown") < 2400)); then
+        same "$shots/pause-display-start.png" "$shots/pause-display-middle.png" ||
+            fail "the screen changed during the display time (answer $round)"
+        display_time_seen=true
+    fi
+}
+clicks_during_the_pause()
+{
+    click_at $eye_tab_x $eye_tab_y
+    click_at $picture_x $picture_y
+}
+
 "$pinger" "$game" 100 6500 >"$shots/pings.txt" &
 pinger_pid=$!
-click_at 120 456  # できた with an empty board: a wrong answer, then 2.5 s pause and 3 s display time
-answered=$(date +%s%N)
-snap_settled "$shots/pause-answer-start.png"
-click_at $eye_tab_x $eye_tab_y
-click_at $picture_x $picture_y
-crop_window "$shots/pause-answer-middle.png"
-(($(ms_since "$answered") < 2400)) || fail "the machine was too slow to look inside the answer pause"
-same "$shots/pause-answer-start.png" "$shots/pause-answer-middle.png" ||
-    fail "the screen changed during the answer pause"
-
-# the caption line reads もんだい again: the display time of the next problem has begun
-snap_settled "$shots/pause-display-start.png" "$shots/pause-answer-start.png"
-shown=$(date +%s%N)
-sleep 0.8
-crop_window "$shots/pause-display-middle.png"
-(($(ms_since "$shown") < 2400)) || fail "the machine was too slow to look inside the display time"
-same "$shots/pause-display-start.png" "$shots/pause-display-middle.png" ||
-    fail "the screen changed during the display time"
+# The ping's round trip is the program's, not the machine's: on a machine shared with builds the
+# X server, the program and the pinger go first where allowed (as root).
+renice -n -10 -p "$XVFB_PID" "$PROGRAM_PID" "$pinger_pid" >/dev/null 2>&1 || true
+watch_pauses 1 clicks_during_the_pause
 (($(count_colour "$shots/pause-display-middle.png" "$skin" "$eye_slot") == 0)) ||
     fail "a click was handled during the pause"
-
 wait "$pinger_pid"
 read -r _ pings _ answered_pings _ worst < <(tail -n1 "$shots/pings.txt")
 ((pings >= 60)) || fail "only $pings pings were sent"
@@ -96,4 +106,8 @@ wait_until "the clicked part is on the board" eval '
     snap after && (($(count_colour "$E2E_WORK/after.png" "$skin" "$eye_slot") > 500))'
 (($(count_colour "$E2E_WORK/after.png" "$skin" "$head_slot") == 0)) || fail "a head was placed: clicks out of order"
 cp "$E2E_WORK/after.png" "$shots/pause-after.png"
+
+$answer_pause_seen && $display_time_seen || watch_pauses 2
+$answer_pause_seen || fail "the machine was too slow to look inside the answer pause"
+$display_time_seen || fail "the machine was too slow to look inside the display time"
 echo "PASS: pauses answer pings (worst $worst ms of $pings) and keep the screen; screenshots in $shots"

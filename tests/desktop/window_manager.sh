@@ -6,23 +6,13 @@
 # the mouse wheel over the palette's tabs leaves the page; the game-over message box is centred.
 # Usage: window_manager.sh PIPOKICHI PINGER [FOLDER-FOR-SCREENSHOTS]
 
-source "$(dirname "$0")/../e2e/lib.sh"
+source "$(dirname "$0")/lib.sh"
 program=${1:?path of the pipokichi executable}
 pinger=${2:?path of the pinger}
 shots=${3:-$PWD}
 title_caption="図形記憶ゲーム「ピポ吉」"
 about_caption="「ピポ吉」について"
 practice_caption="れんしゅうモード"
-
-wait_until()  # WHAT COMMAND... : retries every 50 ms within the wait limit
-{
-    local what=$1 tries=$((E2E_WAIT * 20))
-    shift
-    until "$@"; do
-        ((tries-- > 0)) || fail "timed out waiting until $what"
-        sleep 0.05
-    done
-}
 
 # Under a reparenting window manager the window of the last wait_window is placed by its client
 # area: sets WIN_X, WIN_Y (absolute) and FRAME_X, FRAME_Y, FRAME_W, FRAME_H from the frame's
@@ -128,7 +118,7 @@ xdo mousemove --sync $((WIN_X + 400)) $((WIN_Y + 200)) click --repeat 3 5
 move_mouse_away
 handled "$practice" || fail "the practice window did not answer"
 crop_window "$shots/wm-practice-after-wheel.png"
-[[ $(compare -metric AE "$shots/wm-practice-before-wheel.png" "$shots/wm-practice-after-wheel.png" null: 2>&1) == 0 ]] ||
+same "$shots/wm-practice-before-wheel.png" "$shots/wm-practice-after-wheel.png" ||
     fail "the wheel changed the palette's page"
 
 xdo mousemove --sync $((WIN_X + 108)) $((WIN_Y + 408)) click 1  # おわり
