@@ -9,11 +9,12 @@ set -euo pipefail
 # Building and packaging the game (file: CPack finds the programs whose libraries the .deb
 # depends on with it), and what the game needs at run time that no library pulls in: the
 # Japanese fonts of the window texts, and the PulseAudio client library (libpulse-dev brings it),
-# which the game loads when it first plays a sound.
+# which the game loads when it first plays a sound. The window layer talks to X11 window managers
+# through xcb (found with CMake's X11 module, hence Xlib's headers too).
 run_packages=(
   build-essential cmake file
   qt6-base-dev libpulse-dev
-  libjpeg62-turbo-dev libxcb1-dev
+  libjpeg62-turbo-dev libx11-dev libxcb1-dev
   fonts-ipafont-gothic
 )
 
