@@ -8,14 +8,16 @@
 
 namespace {
 
-// Done while the child looks at the title window, so that the first game window neither waits
-// for its part pictures nor shares the processor with the start of the sound output.
-void PrepareFirstGame()
+// Done while the child looks at the title window, a picture at a time, so that the first game
+// window neither waits for its part pictures nor shares the processor with the start of the
+// sound output.
+void PrepareFirstGame(TApplication& application)
 {
     for (const PartKind kind : kAllKinds)
         for (int digit = 0; digit < kVariantCount; ++digit)
-            TPicture::FromResource(PartPicture(kind, digit));
-    StartSoundOutput();
+            application.AfterMainFormShown(
+                [kind, digit] { TPicture::FromResource(PartPicture(kind, digit)); });
+    application.AfterMainFormShown(StartSoundOutput);
 }
 
 }  // namespace
@@ -28,7 +30,7 @@ int main()
         Application->Title = "ピポ吉";
         Application->CreateForm(Form1);
         Application->CreateForm(Form4);
-        Application->AfterMainFormShown(PrepareFirstGame);
+        PrepareFirstGame(*Application);
         Application->Run();
     } catch (const std::exception& error) {
         Application->ShowException(error);

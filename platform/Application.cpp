@@ -96,11 +96,13 @@ void TApplication::Adopt(std::unique_ptr<TForm> form)
 
 namespace {
 
-// Hands the work to the message loop once the window's first paint has been handled, which
-// puts that paint on the screen before the work starts.
+// Once the window's first paint has been handled, which puts it on the screen, hands the works
+// to the message loop one at a time: each in a turn of its own, so that the window's input and
+// painting (its activation, a click) go between them.
 class FirstPaintWatch : public QObject {
 public:
-    FirstPaintWatch(QWidget& window, std::function<void()> work) : QObject(&window), work_(std::move(work))
+    FirstPaintWatch(QWidget& window, std::vector<std::function<void()>> works)
+        : QObject(&window), works_(std::move(works))
     {
         window.installEventFilter(this);
     }
@@ -109,19 +111,28 @@ public:
     {
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    Application->HandleEvent(work_);
-                    deleteLater();
-                },
-                Qt::QueuedConnection);
+            RunNextLater();
         }
         return false;
     }
 
 private:
-    std::function<void()> work_;
+    void RunNextLater()
+    {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                Application->HandleEvent(works_[next_++]);
+                if (next_ < works_.size())
+                    RunNextLater();
+                else
+                    deleteLater();
+            },
+            Qt::QueuedConnection);
+    }
+
+    std::vector<std::function<void()>> works_;
+    std::size_t next_ = 0;
 };
 
 }  // namespace
@@ -132,8 +143,8 @@ void TApplication::Run()
 {
     if (!mainForm_)
         return;
-    for (auto& work : std::exchange(afterShown_, {}))
-        new FirstPaintWatch(*WidgetOf(*mainForm_), std::move(work));
+    if (!afterShown_.empty())
+        new FirstPaintWatch(*WidgetOf(*mainForm_), std::exchange(afterShown_, {}));
     mainForm_->Show();
     QApplication::exec();
 }

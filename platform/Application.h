@@ -30,7 +30,9 @@ public:
     TForm* MainForm() const { return mainForm_; }
     void Run();  // shows the main window; returns when it has closed
     // Work that later windows will want, done once the main window has first been drawn: the
-    // start does not wait for it, and the child is looking at the main window meanwhile.
+    // start does not wait for it, and the child is looking at the main window meanwhile. Each
+    // piece runs in a turn of the message loop of its own, in the order given, so that input
+    // is not held up by more than one piece: keep the pieces short.
     void AfterMainFormShown(std::function<void()> work);
     void Terminate();
 

@@ -198,24 +198,33 @@ void TitleWindowTest::programEnds()
 }
 
 // Work handed over for after the start runs once the main window has been drawn, never before,
-// and once only however often the loop runs.
+// piece by piece in the order given, each in a turn of the loop of its own so that whatever
+// came meanwhile (here, a call queued by the first piece) goes between; and once only however
+// often the loop runs.
 void TitleWindowTest::workAfterShownWaitsForTheFirstPaint()
 {
     TitleWindow().hide();
     const PaintCount paints(TitleWindow());
-    std::vector<int> paintsBeforeWork;
+    std::vector<std::string> done;
     Application->AfterMainFormShown([&] {
-        paintsBeforeWork.push_back(paints.count);
+        done.push_back("first after " + std::to_string(paints.count) + " paint");
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [&] { done.push_back("meanwhile"); }, Qt::QueuedConnection);
+    });
+    Application->AfterMainFormShown([&] { done.push_back("second"); });
+    Application->AfterMainFormShown([&] {
+        done.push_back("third");
         Form1->Close();
     });
     const Watchdog watchdog;
     Application->Run();
-    QVERIFY2(!watchdog.stuck, "the work never ran");
-    QCOMPARE(paintsBeforeWork, std::vector<int>{1});
+    QVERIFY2(!watchdog.stuck, "the work never ran to its end");
+    const std::vector<std::string> expected{"first after 1 paint", "meanwhile", "second", "third"};
+    QCOMPARE(done, expected);
 
     QTimer::singleShot(0, [] { Form1->Close(); });
     Application->Run();
-    QCOMPARE(paintsBeforeWork.size(), 1u);
+    QCOMPARE(done.size(), expected.size());
 }
 
 QTEST_MAIN(TitleWindowTest)
