@@ -7,7 +7,11 @@ namespace {
 std::string Value(double value, const std::string& unit)
 {
     char text[32];
-    std::snprintf(text, sizeof text, value < 1 ? "%.3f %s" : "%.1f %s", value, unit.c_str());
+    std::snprintf(text, sizeof text,
+                  value < 1    ? "%.3f %s"
+                  : value < 10 ? "%.2f %s"
+                               : "%.1f %s",
+                  value, unit.c_str());
     return text;
 }
 
