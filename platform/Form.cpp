@@ -5,6 +5,7 @@
 #include "platform/PageControl.h"
 #include "platform/PaintBox.h"
 #include "platform/internal/Native.h"
+#include "platform/internal/ProgramWindows.h"
 #include "platform/internal/QtBridge.h"
 #include "platform/internal/WindowManager.h"
 
@@ -15,7 +16,6 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QPointer>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -28,7 +28,6 @@ public:
 
     void CentreOnScreen() { centring_.Centre(*this); }
 
-    bool CanMinimise() const { return windowFlags() & Qt::WindowMinimizeButtonHint; }
     bool CanClose() const { return windowFlags() & Qt::WindowCloseButtonHint; }
 
 protected:
@@ -48,46 +47,6 @@ private:
 };
 
 namespace {
-
-std::vector<FormWidget*> ShownForms()
-{
-    std::vector<FormWidget*> shown;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* form = dynamic_cast<FormWidget*>(widget); form && form->isVisible())
-            shown.push_back(form);
-    return shown;
-}
-
-// The program's windows go to the taskbar and come back together, the window on top of a
-// visit on top again; a window without a minimise box that a window manager minimised alone
-// comes straight back.
-void WindowMinimised(FormWidget& window)
-{
-    const QWindow* opener = window.windowHandle() ? window.windowHandle()->transientParent() : nullptr;
-    const bool openerMinimised = opener && (opener->windowStates() & Qt::WindowMinimized);
-    if (!window.CanMinimise() && !openerMinimised) {
-        QTimer::singleShot(0, &window, [&window] {
-            window.showNormal();
-            window.raise();
-            window.activateWindow();
-        });
-        return;
-    }
-    for (FormWidget* other : ShownForms())
-        if (other != &window && !other->isMinimized())
-            other->showMinimized();
-}
-
-void WindowRestored(FormWidget& window)
-{
-    for (FormWidget* other : ShownForms())
-        if (other != &window && other->isMinimized())
-            other->showNormal();
-    if (QWidget* top = QApplication::activeModalWidget()) {
-        top->raise();
-        top->activateWindow();
-    }
-}
 
 Qt::WindowFlags FlagsFor(const TBorderIcons& icons)
 {
@@ -164,20 +123,10 @@ void BecomeDialogOf(QWidget& window, QWidget* opener)
 
 }  // namespace
 
-// A window that is fixed in size is never maximised; minimising is the whole program's.
 void FormWidget::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange)
-        return;
-    const Qt::WindowStates before = static_cast<QWindowStateChangeEvent*>(event)->oldState();
-    const Qt::WindowStates now = windowState();
-    if (now & (Qt::WindowMaximized | Qt::WindowFullScreen))
-        QTimer::singleShot(0, this, [this] { setWindowState(windowState() & Qt::WindowMinimized); });
-    if ((now & Qt::WindowMinimized) && !(before & Qt::WindowMinimized))
-        WindowMinimised(*this);
-    else if (!(now & Qt::WindowMinimized) && (before & Qt::WindowMinimized))
-        WindowRestored(*this);
+    ProgramWindows::Changed(*this, *event);
 }
 
 TForm::TForm(TForm* owner, const FormDescription& description)

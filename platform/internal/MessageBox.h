@@ -1,6 +1,8 @@
 #pragma once
 // The program's message boxes: modal, a dialog of the window in front, centred on the screen by
-// the frame, with one plain OK button (no icon of the style's on it).
+// the frame, with one plain OK button (no icon of the style's on it). A box without an icon
+// shows its text and its button centred; every box is wide enough for a caption bar to show
+// its caption whole.
 
 #include <QMessageBox>
 #include <QString>

@@ -17,6 +17,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// the value of WM_STATE of a minimised window
+constexpr std::uint32_t kIconicState = 3;
+
 // A window manager sets the frame's widths at once when asked; one that never answers costs
 // this much once per showing.
 constexpr auto kFrameReportPatience = 200ms;
@@ -130,6 +133,16 @@ std::optional<QMargins> FrameExtents(QWidget& window, bool askAfresh)
             return std::nullopt;
         std::this_thread::sleep_for(2ms);
     }
+}
+
+bool IsMinimised(const QWindow& window)
+{
+    xcb_connection_t* connection = Connection();
+    if (!connection || !window.handle())
+        return window.windowStates() & Qt::WindowMinimized;
+    const xcb_atom_t state = Atom(connection, "WM_STATE");
+    const auto values = Property(connection, static_cast<xcb_window_t>(window.winId()), state, state);
+    return !values.empty() && values[0] == kIconicState;
 }
 
 // A window manager that tells only later gets the frame it gave last time meanwhile.

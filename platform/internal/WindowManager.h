@@ -8,6 +8,7 @@
 #include <optional>
 
 class QWidget;
+class QWindow;
 
 namespace WindowManager {
 
@@ -15,6 +16,10 @@ namespace WindowManager {
 // window manager. Empty while the window manager has not said. Asked afresh (for a window about
 // to be shown), a window manager that can tell before the window is shown is asked and waited for.
 std::optional<QMargins> FrameExtents(QWidget& window, bool askAfresh);
+
+// Whether the window is minimised, as the window manager has it now: it may minimise a window
+// with the dialogs above it in one go, and then tells the program of one window after the other.
+bool IsMinimised(const QWindow& window);
 
 // Keeps a top-level window's frame, caption bar included, centred on the screen. Centre is
 // called before the window is on the screen; a window manager that tells the frame's widths

@@ -1,15 +1,21 @@
 // An exception escaping an event handler is shown in the error box, and the program goes on:
-// the window stays open and its controls still answer.
+// the window stays open and its controls still answer. The message boxes are laid out for what
+// they hold: a box without an icon has its text and its OK button in the middle, the error box
+// its icon; each is wide enough for a caption bar to show the caption, and answers Enter and Space.
 
 #include <QtTest>
 
+#include <QAbstractButton>
 #include <QMessageBox>
+#include <QStyle>
+#include <algorithm>
 
 #include "platform/Application.h"
 #include "platform/Exception.h"
 #include "platform/internal/Native.h"
 #include "tests/support/Application.h"
 #include "tests/support/Modal.h"
+#include "tests/support/Pixels.h"
 
 namespace {
 
@@ -59,6 +65,43 @@ ErrorBox Read(QWidget& modal)
     return seen;
 }
 
+// What a shown box looks like, in the box's own pixels.
+struct BoxLayout {
+    int width = 0;
+    int inkLeft = -1, inkRight = -1;  // the text's (and the icon's) ink above the button
+    int buttonCentre = -1;
+    bool iconShown = false;
+    QString caption;
+};
+
+BoxLayout Measure(QMessageBox& box)
+{
+    BoxLayout seen{.width = box.width(), .caption = box.windowTitle()};
+    QAbstractButton* ok = box.button(QMessageBox::Ok);
+    seen.buttonCentre = ok->mapTo(&box, QPoint(0, 0)).x() + ok->width() / 2;
+    seen.iconShown = !box.iconPixmap().isNull();
+    const QImage pixels = Pixels::Grab(box);
+    const QColor background = box.palette().color(QPalette::Window);
+    const int aboveButton = ok->mapTo(&box, QPoint(0, 0)).y();
+    for (int y = 0; y < aboveButton; ++y)
+        for (int x = 0; x < pixels.width(); ++x)
+            if (Pixels::Distance(pixels.pixelColor(x, y), background) > 60) {
+                seen.inkLeft = seen.inkLeft < 0 ? x : std::min(seen.inkLeft, x);
+                seen.inkRight = std::max(seen.inkRight, x);
+            }
+    return seen;
+}
+
+// A caption bar draws its caption beside the window's icon and up to three boxes, each about as
+// wide as the bar is high.
+int CaptionBarWidth(const QWidget& box, const QString& caption)
+{
+    QFont bold = box.font();
+    bold.setBold(true);
+    const int controls = 4 * box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
+    return QFontMetrics(bold).horizontalAdvance(caption) + controls;
+}
+
 }  // namespace
 
 class ErrorBoxTest : public QObject {
@@ -69,6 +112,8 @@ private slots:
     void cleanupTestCase();
     void failingHandlerShowsErrorBox_data();
     void failingHandlerShowsErrorBox();
+    void boxIsLaidOutForItsContents_data();
+    void boxIsLaidOutForItsContents();
 
 private:
     std::unique_ptr<TApplication> app_;
@@ -115,6 +160,59 @@ void ErrorBoxTest::failingHandlerShowsErrorBox()
     act();
     QVERIFY(WidgetOf(window)->isVisible());
     QCOMPARE(handled, 1);
+}
+
+void ErrorBoxTest::boxIsLaidOutForItsContents_data()
+{
+    QTest::addColumn<bool>("error");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("key");
+    QTest::newRow("message, Enter") << false << "ゲームオーバー" << int(Qt::Key_Return);
+    QTest::newRow("message, Space") << false << "ゲームオーバー" << int(Qt::Key_Space);
+    QTest::newRow("short message") << false << "OK?" << int(Qt::Key_Return);
+    QTest::newRow("error, Enter") << true << "絵が読めません" << int(Qt::Key_Return);
+    QTest::newRow("error, Space") << true << "boom" << int(Qt::Key_Space);
+}
+
+void ErrorBoxTest::boxIsLaidOutForItsContents()
+{
+    QFETCH(bool, error);
+    QFETCH(QString, text);
+    QFETCH(int, key);
+    BoxLayout seen;
+    int needed = 0;
+    NextModal box([&](QWidget& modal) {
+        auto& messageBox = dynamic_cast<QMessageBox&>(modal);
+        seen = Measure(messageBox);
+        needed = CaptionBarWidth(modal, seen.caption);
+        PressKey(modal, Qt::Key(key));  // the box must close, or NextModal fails
+    });
+    if (error)
+        app_->ShowException(Exception(text.toStdString()));
+    else
+        app_->MessageBox(text.toStdString(), "ピポ吉");
+    QVERIFY(box.Seen());
+
+    QCOMPARE(seen.caption, QString("ピポ吉"));
+    QVERIFY2(seen.width >= needed,
+             qPrintable(QString("box %1 px wide, its caption needs %2").arg(seen.width).arg(needed)));
+    QVERIFY(seen.inkLeft >= 0);
+    QCOMPARE(seen.iconShown, error);
+    if (error) {
+        QVERIFY2(seen.inkLeft < seen.width / 4, "the error box's icon no longer stands at its left");
+        return;
+    }
+    const auto offCentre = [&](int twiceTheCentre, const char* what) {
+        return QString("%1 off the centre of a box %2 px wide by %3 px")
+            .arg(what)
+            .arg(seen.width)
+            .arg((twiceTheCentre - seen.width) / 2.0)
+            .toUtf8();
+    };
+    const int ink = seen.inkLeft + seen.inkRight + 1;  // twice the ink's centre
+    QVERIFY2(std::abs(ink - seen.width) <= 4, offCentre(ink, "the text").constData());
+    QVERIFY2(std::abs(2 * seen.buttonCentre - seen.width) <= 4,
+             offCentre(2 * seen.buttonCentre, "OK").constData());
 }
 
 QTEST_MAIN(ErrorBoxTest)

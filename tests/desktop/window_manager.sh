@@ -3,7 +3,9 @@
 # included, centred on the screen, also when the About window is opened again after being moved;
 # the windows of a visit are modal dialogs of the title window; the About window asks for a bare
 # caption bar and cannot be lost by what the window manager offers anyway (minimise, close);
-# the mouse wheel over the palette's tabs leaves the page; the game-over message box is centred.
+# the mouse wheel over the palette's tabs leaves the page; the game-over message box is centred,
+# a dialog of the game window, wide enough for its caption, and no box its caption bar offers
+# (minimise, maximise, close) leaves the program without a window to answer.
 # Usage: window_manager.sh PIPOKICHI PINGER [FOLDER-FOR-SCREENSHOTS]
 
 source "$(dirname "$0")/lib.sh"
@@ -29,13 +31,17 @@ read_frame()
     FRAME_W=$((WIN_W + left + right)) FRAME_H=$((WIN_H + top + bottom))
 }
 
-expect_frame_centred()  # WHAT
+frame_centred()  # sets WANT_X, WANT_Y
 {
     read_frame
-    local want_x=$(((SCREEN_W - FRAME_W) / 2)) want_y=$(((SCREEN_H - FRAME_H) / 2))
-    echo "$1: frame ${FRAME_W}x$FRAME_H at $FRAME_X,$FRAME_Y (centred: $want_x,$want_y)"
-    ((FRAME_X - want_x <= 1 && want_x - FRAME_X <= 1 && FRAME_Y - want_y <= 1 && want_y - FRAME_Y <= 1)) ||
-        fail "$1: frame at $FRAME_X,$FRAME_Y, centred would be $want_x,$want_y"
+    WANT_X=$(((SCREEN_W - FRAME_W) / 2)) WANT_Y=$(((SCREEN_H - FRAME_H) / 2))
+    ((FRAME_X - WANT_X <= 1 && WANT_X - FRAME_X <= 1 && FRAME_Y - WANT_Y <= 1 && WANT_Y - FRAME_Y <= 1))
+}
+
+expect_frame_centred()  # WHAT
+{
+    frame_centred || fail "$1: frame at $FRAME_X,$FRAME_Y, centred would be $WANT_X,$WANT_Y"
+    echo "$1: frame ${FRAME_W}x$FRAME_H at $FRAME_X,$FRAME_Y (centred: $WANT_X,$WANT_Y)"
 }
 
 wm_state() { xprop -id "$1" WM_STATE | sed -n 's/.*window state: //p'; }
@@ -125,6 +131,7 @@ xdo mousemove --sync $((WIN_X + 108)) $((WIN_Y + 408)) click 1  # おわり
 wait_window_gone "$practice_caption"
 xdo mousemove --sync $((title_x + 92)) $((title_y + 124)) click 1  # ゲームスタート
 wait_window "「ピポ吉」ゲーム中・・・"
+game=$WID
 expect_frame_centred "game window"
 expect_eq "$(transient_for "$WID")" "$(printf '0x%x' "$title")" "game window transient for"
 game_x=$WIN_X game_y=$WIN_Y
@@ -132,9 +139,46 @@ game_x=$WIN_X game_y=$WIN_Y
 xdo mousemove --sync $((game_x + 116)) $((game_y + 24)) click 1  # ゲームスタート
 xdo mousemove --sync $((game_x + 120)) $((game_y + 456)) click --repeat 3 --delay 300 1  # できた
 E2E_WAIT=40 wait_window "ピポ吉"
+box=$WID
 expect_frame_centred "game over message box"
-xdo key Return
+expect_eq "$(transient_for "$box")" "$(printf '0x%x' "$game")" "game over message box transient for"
+box_frame="${FRAME_W}x$FRAME_H+$FRAME_X+$FRAME_Y"
+shot_box() { import -window root -crop "$box_frame" +repage -depth 8 "$1"; }
+shot_box "$shots/wm-game-over-box.png"
+# Between the icon's square at the left of the caption bar and the three boxes' squares at its
+# right, the caption is drawn in light ink: three glyphs take at least 18 columns, where an
+# ellipsis alone takes about 6.
+bar=$((WIN_Y - FRAME_Y))
+caption_columns=$(convert "$shots/wm-game-over-box.png" -crop "$((FRAME_W - 4 * bar))x$bar+$bar+0" +repage \
+    -colorspace gray -threshold 85% -scale 'x1!' -threshold 1% -format '%[fx:round(mean*w)]' info:)
+echo "game over message box: caption ink in $caption_columns columns"
+((caption_columns >= 18)) || fail "the game over message box is too narrow to show its caption"
+
+# minimised, the whole program goes; brought back, the box is on top again, active, where it was
+xdo windowminimize "$box"
+wait_until "the message box is minimised" is_state "$box" Iconic
+xdo windowactivate "$title"
+wait_until "the message box is back" is_state "$box" Normal
+wait_until "the message box is on top" on_top "$box"
+wait_until "the message box is active" active "$box"
+is_state "$game" Normal || fail "the game window stayed minimised"
+wait_until "the message box is back in its place" frame_centred  # openbox slides it back
+expect_frame_centred "game over message box brought back"
+
+# maximised or made full-screen, it keeps its size and place
+wmctrl -i -r "$box" -b add,maximized_vert,maximized_horz
+wmctrl -i -r "$box" -b add,fullscreen
+handled "$box" || fail "the message box did not answer after maximising"
+unchanged() { [[ $(xprop -id "$box" _NET_WM_STATE) != *FULLSCREEN* ]] && shot_box "$E2E_WORK/box-now.png" &&
+    same "$shots/wm-game-over-box.png" "$E2E_WORK/box-now.png"; }
+wait_until "the message box is as it was" unchanged
+expect_frame_centred "game over message box after maximising"
+
+# its close box ends it as OK does, and the game window takes the next click ("おしまい")
+wmctrl -i -c "$box"
 wait_window_gone "ピポ吉"
+xdo mousemove --sync $((game_x + 644)) $((game_y + 24)) click 1
+wait_window_gone "「ピポ吉」ゲーム中・・・"
 kill "$PROGRAM_PID"
 wait "$PROGRAM_PID" 2>/dev/null || true
 PROGRAM_PID=
