@@ -1,8 +1,8 @@
 #include "app/Unit1.h"
 
 #include "app/Credits.h"
-#include "assets/Pictures.h"
 #include "app/Unit4.h"
+#include "assets/Pictures.h"
 #include "game/Unit3.h"
 #include "practice/Unit2.h"
 
@@ -12,6 +12,8 @@ namespace {
 
 const TFont kModeButtonFont{.Name = "ＭＳ Ｐゴシック", .Height = 21, .Bold = true};
 
+// One control to a line, the way the window is laid out.
+// clang-format off
 const FormDescription kForm1{
     .Caption = "図形記憶ゲーム「ピポ吉」",
     .ClientWidth = 342,
@@ -34,6 +36,7 @@ const FormDescription kForm1{
          .Caption = "終了", .TabOrder = 0},
     },
 };
+// clang-format on
 
 }  // namespace
 

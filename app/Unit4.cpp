@@ -10,6 +10,8 @@ namespace {
 const TFont kNameFont{.Name = "ＭＳ Ｐゴシック", .Height = 19};
 
 // No system menu, so the caption bar has no buttons: the window is left through "O K".
+// One control to a line, the way the window is laid out.
+// clang-format off
 const FormDescription kForm4{
     .Caption = "「ピポ吉」について",
     .ClientWidth = 265,
@@ -34,6 +36,7 @@ const FormDescription kForm4{
          .Caption = "O K", .TabOrder = 0, .ModalResult = mrOk},
     },
 };
+// clang-format on
 
 }  // namespace
 

@@ -17,7 +17,8 @@ constexpr int kFastestMs = 500;
 int DisplayTimeMs(int correctCount)
 {
     for (const Step& step : kSteps) {
-        if (correctCount <= step.maxCorrect) return step.displayMs;
+        if (correctCount <= step.maxCorrect)
+            return step.displayMs;
     }
     return kFastestMs;
 }

@@ -18,6 +18,8 @@ constexpr std::array<std::string TForm3::*, kKindCount> kRecordedDigits{&TForm3:
 const TFont kCaptionLineFont{.Name = "ＭＳ Ｐゴシック", .Height = 16, .Bold = true};
 const TFont kNumberFont{.Name = "ＭＳ Ｐゴシック", .Height = 19};
 
+// One control to a line, the way the window is laid out.
+// clang-format off
 const FormDescription kForm3{
     .Caption = "「ピポ吉」ゲーム中・・・",
     .ClientWidth = 702,
@@ -53,6 +55,7 @@ const FormDescription kForm3{
          .BevelInner = TBevelCut::bvRaised, .BevelWidth = 2, .BorderStyle = TBorderStyle::bsSingle},
     },
 };
+// clang-format on
 
 // Right column at 224; in the top row of the eye, nose and mouth pages digit 1 stands a pixel higher.
 const PaletteBoardSettings kGamePalette{
@@ -205,7 +208,8 @@ std::array<LayoutRect, kKindCount> TForm3::PlacesOf(const FaceCode& face) const
 
 void TForm3::DrawPart(const FaceCode& face, PartKind kind, const LayoutRect& place)
 {
-    PaintBox1->Canvas().StretchDraw({place.left, place.top, place.right, place.bottom}, PictureOf(face, kind));
+    PaintBox1->Canvas().StretchDraw({place.left, place.top, place.right, place.bottom},
+                                    PictureOf(face, kind));
 }
 
 std::string& TForm3::RecordedDigit(PartKind kind) { return this->*kRecordedDigits[IndexOf(kind)]; }

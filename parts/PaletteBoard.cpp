@@ -51,7 +51,8 @@ void PaletteBoard::AddPalette(TForm& form, const PaletteBoardSettings& settings)
     for (const PartKind kind : kAllKinds) {
         pages_[IndexOf(kind)] = form.Add<TTabSheet>(
             {.Name = Numbered("TabSheet", kind), .Kind = ControlKind::TabSheet, .Parent = kPaletteName});
-        for (int digit = 0; digit < kVariantCount; ++digit) AddPalettePicture(form, settings, kind, digit);
+        for (int digit = 0; digit < kVariantCount; ++digit)
+            AddPalettePicture(form, settings, kind, digit);
     }
 }
 
@@ -123,7 +124,8 @@ TImage* PaletteBoard::PalettePicture(PartKind kind, int digit) const
 
 void PaletteBoard::CaptionPages()
 {
-    for (const PartKind kind : kAllKinds) Page(kind)->SetCaption(kPageCaptions[IndexOf(kind)]);
+    for (const PartKind kind : kAllKinds)
+        Page(kind)->SetCaption(kPageCaptions[IndexOf(kind)]);
 }
 
 void PaletteBoard::ClearBoard()
@@ -139,7 +141,8 @@ void PaletteBoard::ClearBoard()
 void PaletteBoard::SlotDragDrop(TObject*, TObject* Source, int, int)
 {
     const TImage& dragged = dynamic_cast<const TImage&>(*Source);
-    if (const auto kind = KindOfName(words_, dragged.Name())) Place(*kind, dragged);
+    if (const auto kind = KindOfName(words_, dragged.Name()))
+        Place(*kind, dragged);
 }
 
 // The page of the picture under the pointer tells the kind; the dragged name is not looked at.
@@ -159,6 +162,7 @@ PartKind PaletteBoard::PageKindOf(const TObject* picture) const
 {
     for (const PartKind kind : kAllKinds)
         for (const TImage* candidate : pictures_[IndexOf(kind)])
-            if (candidate == picture) return kind;
+            if (candidate == picture)
+                return kind;
     throw std::logic_error("not a palette picture");
 }

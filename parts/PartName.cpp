@@ -9,7 +9,8 @@ std::string PartName(const KindWords& words, PartKind kind, int variant)
 
 std::optional<char> DigitOfName(std::string_view name)
 {
-    if (name.empty()) return std::nullopt;
+    if (name.empty())
+        return std::nullopt;
     return name.back();
 }
 
@@ -17,7 +18,8 @@ std::optional<PartKind> KindOfName(const KindWords& words, std::string_view name
 {
     // Kind order decides, not the position in the name.
     for (const PartKind kind : kAllKinds) {
-        if (Pos(words[IndexOf(kind)], name) > 0) return kind;
+        if (Pos(words[IndexOf(kind)], name) > 0)
+            return kind;
     }
     return std::nullopt;
 }

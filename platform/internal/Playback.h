@@ -3,8 +3,8 @@
 // samples and drained. Destroying it cuts the sound short; a stream the server has not yet
 // answered for is ended as soon as it does.
 
-#include "platform/internal/PulseLibrary.h"
 #include "platform/WaveFile.h"
+#include "platform/internal/PulseLibrary.h"
 
 #include <functional>
 

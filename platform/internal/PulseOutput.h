@@ -3,10 +3,10 @@
 // Nothing here waits for the server: a server that has not answered a second after a play is
 // reported and that play given up, and the output ends at once whatever the server does.
 
+#include "platform/WaveFile.h"
 #include "platform/internal/Playback.h"
 #include "platform/internal/PulseLibrary.h"
 #include "platform/internal/SoundComplaints.h"
-#include "platform/WaveFile.h"
 
 #include <map>
 #include <memory>

@@ -32,6 +32,8 @@ constexpr qint64 kMaxTotalBytes = 130 * 1024;
 
 constexpr std::array<const char*, kKindCount> kKindFiles{"head", "eye", "nose", "mouth"};
 
+// Tables keep the rows of the standard, to be checked against it by eye.
+// clang-format off
 // Base quantisation tables of the JPEG standard (Annex K.1), row by row.
 constexpr std::array<int, 64> kBaseLuminance{
     16, 11, 10, 16, 24,  40,  51,  61,  12, 12, 14, 19, 26,  58,  60,  55,
@@ -51,6 +53,7 @@ constexpr std::array<int, 64> kZigzag{
     12, 19, 26, 33, 40, 48, 41, 34, 27, 20, 13, 6,  7,  14, 21, 28,
     35, 42, 49, 56, 57, 50, 43, 36, 29, 22, 15, 23, 30, 37, 44, 51,
     58, 59, 52, 45, 38, 31, 39, 46, 53, 60, 61, 54, 47, 55, 62, 63};
+// clang-format on
 
 // The IJG library's quality scaling: below 50 the factor is 5000/q, from 50 up
 // it is 200-2q percent, rounded, and kept within 1..255 for baseline files.
@@ -76,6 +79,7 @@ struct HuffmanTable {
 // then the symbols in code order.
 const std::array<HuffmanTable, 4>& StandardHuffmanTables()
 {
+    // clang-format off
     static const std::array<HuffmanTable, 4> tables{{
         {0, 0, {0, 1, 5, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
         {0, 1, {0, 3, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
@@ -104,6 +108,7 @@ const std::array<HuffmanTable, 4>& StandardHuffmanTables()
           0xe2, 0xe3, 0xe4, 0xe5, 0xe6, 0xe7, 0xe8, 0xe9, 0xea, 0xf2, 0xf3, 0xf4, 0xf5, 0xf6, 0xf7, 0xf8,
           0xf9, 0xfa}},
     }};
+    // clang-format on
     return tables;
 }
 
@@ -115,26 +120,17 @@ QByteArray ReadAll(const QString& path)
     return file.readAll();
 }
 
-int U8(const QByteArray& data, qsizetype at)
-{
-    return static_cast<std::uint8_t>(data.at(at));
-}
+int U8(const QByteArray& data, qsizetype at) { return static_cast<std::uint8_t>(data.at(at)); }
 
-int Be16(const QByteArray& data, qsizetype at)
-{
-    return (U8(data, at) << 8) | U8(data, at + 1);
-}
+int Be16(const QByteArray& data, qsizetype at) { return (U8(data, at) << 8) | U8(data, at + 1); }
 
-int Le16(const QByteArray& data, qsizetype at)
-{
-    return U8(data, at) | (U8(data, at + 1) << 8);
-}
+int Le16(const QByteArray& data, qsizetype at) { return U8(data, at) | (U8(data, at + 1) << 8); }
 
 qint64 Le32(const QByteArray& data, qsizetype at)
 {
-    return static_cast<qint64>(static_cast<std::uint32_t>(U8(data, at) | (U8(data, at + 1) << 8) |
-                                                          (U8(data, at + 2) << 16)) |
-                               (static_cast<std::uint32_t>(U8(data, at + 3)) << 24));
+    return static_cast<qint64>(
+        static_cast<std::uint32_t>(U8(data, at) | (U8(data, at + 1) << 8) | (U8(data, at + 2) << 16)) |
+        (static_cast<std::uint32_t>(U8(data, at + 3)) << 24));
 }
 
 QString PartPath(const char* kind, int index)
@@ -185,97 +181,97 @@ JpegLayout WalkJpeg(const QByteArray& data)
             return out;
         }
         switch (marker) {
-        case 0xE0:
-            out.jfifSeen = true;
-            out.jfif = data.mid(body, length - 2);
-            break;
-        case 0xDB:
-            for (qsizetype p = body; p < end;) {
-                const int pq = U8(data, p) >> 4;
-                const int tq = U8(data, p) & 0x0F;
-                if (pq != 0 || tq > 3 || p + 65 > end) {
-                    out.error = QStringLiteral("DQT with 16-bit or misplaced table");
+            case 0xE0:
+                out.jfifSeen = true;
+                out.jfif = data.mid(body, length - 2);
+                break;
+            case 0xDB:
+                for (qsizetype p = body; p < end;) {
+                    const int pq = U8(data, p) >> 4;
+                    const int tq = U8(data, p) & 0x0F;
+                    if (pq != 0 || tq > 3 || p + 65 > end) {
+                        out.error = QStringLiteral("DQT with 16-bit or misplaced table");
+                        return out;
+                    }
+                    for (int k = 0; k < 64; ++k)
+                        out.quant[tq][kZigzag[k]] = U8(data, p + 1 + k);
+                    out.quantSeen[tq] = true;
+                    p += 65;
+                }
+                break;
+            case 0xC4:
+                for (qsizetype p = body; p < end;) {
+                    HuffmanTable t{U8(data, p) >> 4, U8(data, p) & 0x0F, {}, {}};
+                    int total = 0;
+                    for (int i = 0; i < 16; ++i) {
+                        t.counts[i] = U8(data, p + 1 + i);
+                        total += t.counts[i];
+                    }
+                    if (p + 17 + total > end) {
+                        out.error = QStringLiteral("DHT longer than its segment");
+                        return out;
+                    }
+                    for (int i = 0; i < total; ++i)
+                        t.values.push_back(U8(data, p + 17 + i));
+                    out.huffman.push_back(t);
+                    p += 17 + total;
+                }
+                break;
+            case 0xC0:
+                ++out.sofCount;
+                out.precision = U8(data, body);
+                out.height = Be16(data, body + 1);
+                out.width = Be16(data, body + 3);
+                for (int c = 0; c < U8(data, body + 5); ++c) {
+                    const qsizetype at = body + 6 + 3 * c;
+                    out.components.push_back({U8(data, at), U8(data, at + 1), U8(data, at + 2)});
+                }
+                break;
+            case 0xDD:
+                out.restartSeen = true;
+                break;
+            case 0xDA: {
+                ++out.sosCount;
+                const int n = U8(data, body);
+                for (int c = 0; c < n; ++c)
+                    out.scanComponents.push_back({U8(data, body + 1 + 2 * c), U8(data, body + 2 + 2 * c)});
+                const qsizetype tail = body + 1 + 2 * n;
+                out.spectral = {U8(data, tail), U8(data, tail + 1), U8(data, tail + 2)};
+                // Entropy-coded data: a 0xFF is followed by 0x00 (stuffing), a
+                // restart marker, or the marker that ends the scan.
+                qsizetype p = end;
+                while (p + 1 < data.size()) {
+                    if (U8(data, p) == 0xFF && U8(data, p + 1) != 0x00) {
+                        const int m = U8(data, p + 1);
+                        if (m >= 0xD0 && m <= 0xD7) {
+                            out.restartSeen = true;
+                            p += 2;
+                            continue;
+                        }
+                        if (m == 0xFF) {  // fill byte
+                            ++p;
+                            continue;
+                        }
+                        break;
+                    }
+                    p += U8(data, p) == 0xFF ? 2 : 1;
+                }
+                if (p + 1 >= data.size()) {
+                    out.error = QStringLiteral("scan data runs to the end without EOI");
                     return out;
                 }
-                for (int k = 0; k < 64; ++k)
-                    out.quant[tq][kZigzag[k]] = U8(data, p + 1 + k);
-                out.quantSeen[tq] = true;
-                p += 65;
-            }
-            break;
-        case 0xC4:
-            for (qsizetype p = body; p < end;) {
-                HuffmanTable t{U8(data, p) >> 4, U8(data, p) & 0x0F, {}, {}};
-                int total = 0;
-                for (int i = 0; i < 16; ++i) {
-                    t.counts[i] = U8(data, p + 1 + i);
-                    total += t.counts[i];
-                }
-                if (p + 17 + total > end) {
-                    out.error = QStringLiteral("DHT longer than its segment");
+                if (U8(data, p + 1) == 0xD9) {
+                    out.eoiAtEnd = p + 2 == data.size();
+                    if (!out.eoiAtEnd)
+                        out.error = QStringLiteral("bytes after EOI");
                     return out;
                 }
-                for (int i = 0; i < total; ++i)
-                    t.values.push_back(U8(data, p + 17 + i));
-                out.huffman.push_back(t);
-                p += 17 + total;
+                pos = p;  // another segment follows the scan
+                continue;
             }
-            break;
-        case 0xC0:
-            ++out.sofCount;
-            out.precision = U8(data, body);
-            out.height = Be16(data, body + 1);
-            out.width = Be16(data, body + 3);
-            for (int c = 0; c < U8(data, body + 5); ++c) {
-                const qsizetype at = body + 6 + 3 * c;
-                out.components.push_back({U8(data, at), U8(data, at + 1), U8(data, at + 2)});
-            }
-            break;
-        case 0xDD:
-            out.restartSeen = true;
-            break;
-        case 0xDA: {
-            ++out.sosCount;
-            const int n = U8(data, body);
-            for (int c = 0; c < n; ++c)
-                out.scanComponents.push_back({U8(data, body + 1 + 2 * c), U8(data, body + 2 + 2 * c)});
-            const qsizetype tail = body + 1 + 2 * n;
-            out.spectral = {U8(data, tail), U8(data, tail + 1), U8(data, tail + 2)};
-            // Entropy-coded data: a 0xFF is followed by 0x00 (stuffing), a
-            // restart marker, or the marker that ends the scan.
-            qsizetype p = end;
-            while (p + 1 < data.size()) {
-                if (U8(data, p) == 0xFF && U8(data, p + 1) != 0x00) {
-                    const int m = U8(data, p + 1);
-                    if (m >= 0xD0 && m <= 0xD7) {
-                        out.restartSeen = true;
-                        p += 2;
-                        continue;
-                    }
-                    if (m == 0xFF) {  // fill byte
-                        ++p;
-                        continue;
-                    }
-                    break;
-                }
-                p += U8(data, p) == 0xFF ? 2 : 1;
-            }
-            if (p + 1 >= data.size()) {
-                out.error = QStringLiteral("scan data runs to the end without EOI");
-                return out;
-            }
-            if (U8(data, p + 1) == 0xD9) {
-                out.eoiAtEnd = p + 2 == data.size();
-                if (!out.eoiAtEnd)
-                    out.error = QStringLiteral("bytes after EOI");
-                return out;
-            }
-            pos = p;  // another segment follows the scan
-            continue;
-        }
-        default:
-            out.otherMarkers.append(marker);
-            break;
+            default:
+                out.otherMarkers.append(marker);
+                break;
         }
         pos = end;
     }
@@ -549,7 +545,8 @@ void PartPictureFormatTest::sound()
     QCOMPARE(wav.bits, 16);
     QVERIFY(wav.seconds > 0.1);
     QVERIFY2(wav.seconds < maxSeconds, qPrintable(QStringLiteral("%1 s").arg(wav.seconds)));
-    QVERIFY2(wav.peakDb >= -4.0 && wav.peakDb <= -2.0, qPrintable(QStringLiteral("peak %1 dBFS").arg(wav.peakDb)));
+    QVERIFY2(wav.peakDb >= -4.0 && wav.peakDb <= -2.0,
+             qPrintable(QStringLiteral("peak %1 dBFS").arg(wav.peakDb)));
 }
 
 QTEST_GUILESS_MAIN(PartPictureFormatTest)
