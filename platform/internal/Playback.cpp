@@ -7,13 +7,13 @@ namespace {
 
 constexpr std::size_t kWriteAhead = 1024 * 1024;  // 12 s of 44.1 kHz mono, far below the server's queue
 
-pa_sample_spec SpecOf(const WaveSound& sound)
+pa_sample_spec SampleFormatOf(const WaveSound& sound)
 {
-    pa_sample_spec spec{};
-    spec.format = sound.bitsPerSample == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
-    spec.rate = sound.rate;
-    spec.channels = static_cast<std::uint8_t>(sound.channels);
-    return spec;
+    pa_sample_spec sampleFormat{};
+    sampleFormat.format = sound.bitsPerSample == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
+    sampleFormat.rate = sound.rate;
+    sampleFormat.channels = static_cast<std::uint8_t>(sound.channels);
+    return sampleFormat;
 }
 
 }  // namespace
@@ -21,8 +21,8 @@ pa_sample_spec SpecOf(const WaveSound& sound)
 Playback::Playback(const PulseLibrary& pulse, pa_context* context, const WaveSound& sound, EndHandler onEnd)
     : pulse_(pulse), context_(context), sound_(sound), onEnd_(std::move(onEnd))
 {
-    const pa_sample_spec spec = SpecOf(sound);
-    stream_ = pulse_.stream_new(context_, "answer", &spec, nullptr);
+    const pa_sample_spec sampleFormat = SampleFormatOf(sound);
+    stream_ = pulse_.stream_new(context_, "answer", &sampleFormat, nullptr);
     if (!stream_)
         return;
     pulse_.stream_set_state_callback(stream_, OnState, this);
