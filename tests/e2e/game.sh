@@ -40,14 +40,5 @@ crop_window "$shots/game-answer.png"
     $(count_colour "$shots/game-answering.png" 000000 "$last_marker") + 30)) ||
     fail "the last apple is not crossed out"
 
-click_at 644 24   # おしまい, handled after the answer pause and the next display time
-wait_window_gone "「ピポ吉」ゲーム中・・・"
-wait_window "図形記憶ゲーム「ピポ吉」"
-press_key Return
-wait_program_exit
-expect_eq "$PROGRAM_STATUS" 0 "exit code"
-# No sound server runs here: the wrong answer is silent and says so in its one line, nothing else.
-sound_line="Cannot play the sound ${program%/*}/Wrong.Wav: no sound server"
-[[ $(grep -vc "^$sound_line" "$E2E_WORK/program.log") -eq 0 ]] || fail "the program printed messages"
-[[ $(grep -c "^$sound_line" "$E2E_WORK/program.log") -eq 1 ]] || fail "no line about the silent sound"
+quit_game_after_a_silent_answer "${program%/*}"
 echo "PASS: game window; screenshots in $shots"

@@ -32,16 +32,7 @@ sleep 1
 # the libraries loaded by now, the sound's among them (strace's child is the game)
 game_pid=$(ps --ppid "$PROGRAM_PID" -o pid= | tr -d ' ')
 awk '$6 ~ /\.so/ { print $6 }' "/proc/$game_pid/maps" | sort -u >"$E2E_WORK/libraries"
-click_at 644 24    # おしまい, taken once the answer pause and the next display time are over
-wait_window_gone "「ピポ吉」ゲーム中・・・"
-wait_window "図形記憶ゲーム「ピポ吉」"
-press_key Return
-wait_program_exit
-expect_eq "$PROGRAM_STATUS" 0 "exit code"
-# No sound server runs here: the wrong answer is silent and says so in its one line, nothing else.
-sound_line="Cannot play the sound $game_dir/Wrong.Wav: no sound server"
-[[ $(grep -vc "^$sound_line" "$E2E_WORK/program.log") -eq 0 ]] || fail "the program printed messages"
-[[ $(grep -c "^$sound_line" "$E2E_WORK/program.log") -eq 1 ]] || fail "no line about the silent sound"
+quit_game_after_a_silent_answer "$game_dir"
 
 opened=$E2E_WORK/opened
 sed -n 's/.*open[a-z]*(.*"\([^"]*\)".*/\1/p' "$trace" | sort -u >"$opened"
