@@ -10,7 +10,10 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -30,13 +33,18 @@ xcb_connection_t* Connection()
     return x11 ? x11->connection() : nullptr;
 }
 
+// An atom names the same thing for as long as the X server runs, so each is asked for once.
 xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
 {
+    static std::map<std::pair<xcb_connection_t*, std::string>, xcb_atom_t> known;
+    auto [entry, isNew] = known.try_emplace({connection, name}, XCB_ATOM_NONE);
+    if (!isNew)
+        return entry->second;
     const auto cookie = xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
     xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    entry->second = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
     std::free(reply);
-    return atom;
+    return entry->second;
 }
 
 // Creating the native window through the widget's own winId() would also mark it native, which
@@ -67,11 +75,15 @@ std::vector<std::uint32_t> Property(xcb_connection_t* connection, xcb_window_t w
     return values;
 }
 
-bool WindowManagerSupports(xcb_connection_t* connection, xcb_atom_t feature)
+// What the running window manager says it supports; it may have changed since the last showing.
+std::vector<std::uint32_t> WindowManagerFeatures(xcb_connection_t* connection)
 {
-    const auto supported =
-        Property(connection, RootOf(connection), Atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
-    return std::find(supported.begin(), supported.end(), feature) != supported.end();
+    return Property(connection, RootOf(connection), Atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
+}
+
+bool Supports(const std::vector<std::uint32_t>& features, xcb_atom_t feature)
+{
+    return std::find(features.begin(), features.end(), feature) != features.end();
 }
 
 void SendToWindowManager(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t message)
@@ -117,10 +129,11 @@ std::optional<QMargins> FrameExtents(QWidget& window, bool askAfresh)
     };
     if (!askAfresh)
         return read();
-    if (!WindowManagerSupports(connection, extents))
+    const auto features = WindowManagerFeatures(connection);
+    if (!Supports(features, extents))
         return QMargins();  // no window manager, or one that draws no frames it would tell of
     const xcb_atom_t request = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-    if (!WindowManagerSupports(connection, request))
+    if (!Supports(features, request))
         return std::nullopt;
     // what a window manager left on a hidden window may be out of date (openbox leaves zeros)
     xcb_delete_property(connection, id, extents);
