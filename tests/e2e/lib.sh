@@ -75,6 +75,9 @@ e2e_start()
     # the program's output must stay empty, so the leak checker lists no suppressions it used
     export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$E2E_ROOT/tools/lsan.supp}:print_suppressions=0
     unset WAYLAND_DISPLAY
+    # With dbus-x11 installed and no session bus, the first bus client launches a bus daemon of
+    # its own that outlives the program and keeps a tracer waiting; these tests need no bus.
+    export DBUS_SESSION_BUS_ADDRESS=disabled:
 
     Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN}x24" -nolisten tcp 3>"$E2E_WORK/display" \
         2>"$E2E_WORK/xvfb.log" &
