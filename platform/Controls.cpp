@@ -163,12 +163,19 @@ void TControl::SetBounds(int left, int top, int width, int height)
 
 void TControl::SetVisible(bool visible)
 {
+    if (!visible)
+        form_.MoveFocusOff(*this);
     visible_ = visible;
     WidgetOf(*this)->setVisible(visible);
 }
 
 bool TControl::Enabled() const { return !WidgetOf(*this)->testAttribute(Qt::WA_ForceDisabled); }
-void TControl::SetEnabled(bool enabled) { WidgetOf(*this)->setEnabled(enabled); }
+void TControl::SetEnabled(bool enabled)
+{
+    if (!enabled)
+        form_.MoveFocusOff(*this);
+    WidgetOf(*this)->setEnabled(enabled);
+}
 
 void TControl::SetFont(const TFont& font)
 {

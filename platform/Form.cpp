@@ -234,16 +234,37 @@ void TForm::ChainTabOrder()
 
 void TForm::FocusFirstControl()
 {
+    if (TControl* first = FirstInTabOrder(nullptr))
+        WidgetOf(*first)->setFocus(Qt::TabFocusReason);
+}
+
+// The control that can take the focus first in the tab order, leaving out one that is going away.
+TControl* TForm::FirstInTabOrder(const TControl* leaving) const
+{
+    const QWidget* gone = leaving ? WidgetOf(*leaving) : nullptr;
     TControl* first = nullptr;
     for (const auto& control : controls_) {
         QWidget* widget = WidgetOf(*control);
         const bool focusable = control->TabOrder() >= 0 && (widget->focusPolicy() & Qt::TabFocus) &&
-                               widget->isVisibleTo(widget_) && widget->isEnabled();
+                               widget->isVisibleTo(widget_) && widget->isEnabled() &&
+                               !(gone && (widget == gone || gone->isAncestorOf(widget)));
         if (focusable && (!first || control->TabOrder() < first->TabOrder()))
             first = control.get();
     }
-    if (first)
-        WidgetOf(*first)->setFocus(Qt::TabFocusReason);
+    return first;
+}
+
+void TForm::MoveFocusOff(const TControl& leaving)
+{
+    QWidget* focus = widget_->focusWidget();
+    const QWidget* gone = WidgetOf(leaving);
+    if (!focus || (focus != gone && !gone->isAncestorOf(focus)))
+        return;
+    TControl* first = FirstInTabOrder(&leaving);
+    if (first && !dynamic_cast<TButton*>(first))
+        WidgetOf(*first)->setFocus(Qt::OtherFocusReason);
+    else
+        focus->clearFocus();
 }
 
 TModalResult TForm::ShowModal()

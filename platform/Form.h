@@ -51,6 +51,13 @@ public:
 
     void CloseBoxPressed();  // called by the window widget
 
+    // Called before a control is disabled or hidden. Left alone, the window system would hand the
+    // keyboard focus to the next control in the tab order, perhaps a button that a key pressed
+    // meanwhile would then press; instead the focus goes back to the first control in the tab
+    // order, as when the window opened, unless that is a button: then the window keeps it, and
+    // keys do nothing.
+    void MoveFocusOff(const TControl& leaving);
+
 private:
     template <class T>
     T* Checked(TControl* control, const std::string& name) const
@@ -64,6 +71,7 @@ private:
     NativeWidget ParentWidgetFor(const ControlDescription& description) const;
     void ChainTabOrder();
     void FocusFirstControl();
+    TControl* FirstInTabOrder(const TControl* leaving) const;
 
     FormWidget* widget_;
     std::vector<std::unique_ptr<TControl>> controls_;

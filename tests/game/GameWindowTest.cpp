@@ -47,6 +47,15 @@ void PostClick(const TControl& control)
                                                             Qt::LeftButton, Qt::LeftButton, {}));
 }
 
+// A key pressed while the program sleeps: it waits in the queue and then goes to whatever
+// control of the window has the keyboard focus by that time.
+void PostKey(const TForm& form, Qt::Key key, const QString& text)
+{
+    QWindow* window = WidgetOf(form)->windowHandle();
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+        QCoreApplication::postEvent(window, new QKeyEvent(type, key, Qt::NoModifier, text));
+}
+
 TForm3& GameIn(QWidget& modal)
 {
     return dynamic_cast<TForm3&>(ControlOf(modal.findChildren<QWidget*>().constFirst())->Form());
@@ -276,6 +285,45 @@ private slots:
         QCOMPARE(questionWhenAnswered, FaceCode("0226"));
         QVERIFY(faceHiddenWhenAnswered);  // the display time ran out before the click was handled
         QCOMPARE(pauses_, (std::vector<unsigned>{3000, 2500, 3000}));
+    }
+
+    // A button pressed with the mouse has the focus, and is disabled at once; a key pressed in the
+    // pause that follows must not reach the next button in the tab order ("おしまい" would end the
+    // visit). The focus goes back to the tab row, as when the window opened.
+    void keyInThePauseAfterAButtonPressesNothing_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<QString>("text");
+        for (const char* button : {"btnStart", "btnOk"}) {
+            QTest::addRow("%s, space", button) << button << Qt::Key_Space << " ";
+            QTest::addRow("%s, enter", button) << button << Qt::Key_Return << "\r";
+            QTest::addRow("%s, escape", button) << button << Qt::Key_Escape << "\x1b";
+        }
+    }
+
+    void keyInThePauseAfterAButtonPressesNothing()
+    {
+        QFETCH(QString, button);
+        QFETCH(Qt::Key, key);
+        QFETCH(QString, text);
+        auto* pressed = form_->Find<TButton>(button.toStdString());
+        if (pressed != form_->btnStart)
+            Click(form_->btnStart);
+        std::size_t pausesBeforeKey = 0;
+        duringPause_ = [&] {
+            duringPause_ = nullptr;
+            pausesBeforeKey = pauses_.size();
+            PostKey(*form_, key, text);
+        };
+        Click(pressed);
+        const std::size_t pausesOfTheClick = pauses_.size();
+        QVERIFY(pausesBeforeKey > 0);
+        QCoreApplication::processEvents();  // the held key is handled
+
+        QCOMPARE(form_->ModalResult(), mrNone);
+        QCOMPARE(pauses_.size(), pausesOfTheClick);  // nor did it start or answer anything
+        QCOMPARE(ControlOf(QApplication::focusWidget()), form_->Palette.PageControl());
     }
 
     // "おしまい" or the close box leave at once, mid-game; the next visit starts afresh.
