@@ -24,12 +24,12 @@ test: test-deps
 
 # Release build against the toolkit's floor, on an X server of its own; prints the table and
 # fails when a goal is missed. Takes a few minutes.
-BENCH_TARGETS := pipokichi floor_dialogs face_draw_timings pipo_bench
+BENCH_TARGETS := pipokichi plain_windows floor_dialogs face_draw_timings pipo_bench
 bench: test-deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DPIPO_TESTS=ON -DPIPO_WERROR=ON >/dev/null
 	cmake --build build-bench -j $(JOBS) --target $(BENCH_TARGETS)
-	build-bench/bin/pipo_bench build-bench/bin/pipokichi build-bench/bin/floor_dialogs \
-	  build-bench/bin/face_draw_timings
+	build-bench/bin/pipo_bench build-bench/bin/pipokichi build-bench/bin/plain_windows \
+	  build-bench/bin/floor_dialogs build-bench/bin/face_draw_timings
 
 # A child's hands for a long while: 2,000 random events for each seed, over every window of the
 # test build. A failure names its seed and event and how to replay it (monkey SEED SEED EVENTS).

@@ -3,7 +3,6 @@
 #include "game/FaceLayout.h"
 
 #include <QPainter>
-#include <cstring>
 
 struct FloorFace::Box : QWidget {
     explicit Box(QWidget* parent) : QWidget(parent)
@@ -16,19 +15,6 @@ struct FloorFace::Box : QWidget {
 
     QImage drawing;
 };
-
-namespace {
-
-QImage ToImage(const RgbPicture& picture)
-{
-    QImage image(picture.width, picture.height, QImage::Format_RGB888);
-    const std::size_t stride = static_cast<std::size_t>(picture.width) * 3;
-    for (int y = 0; y < picture.height; ++y)
-        std::memcpy(image.scanLine(y), picture.rows.data() + stride * static_cast<std::size_t>(y), stride);
-    return image;
-}
-
-}  // namespace
 
 FloorFace::FloorFace() : box_(new Box(this))
 {

@@ -2,6 +2,7 @@
 
 #include <QResource>
 #include <cstdio>  // before jpeglib.h, which uses FILE and size_t
+#include <cstring>
 
 #include <jpeglib.h>
 
@@ -42,4 +43,13 @@ std::vector<RgbPicture> DecodePartJpegs()
             pictures.push_back(Decode(QResource(name).uncompressedData()));
         }
     return pictures;
+}
+
+QImage ToImage(const RgbPicture& picture)
+{
+    QImage image(picture.width, picture.height, QImage::Format_RGB888);
+    const std::size_t stride = static_cast<std::size_t>(picture.width) * 3;
+    for (int y = 0; y < picture.height; ++y)
+        std::memcpy(image.scanLine(y), picture.rows.data() + stride * static_cast<std::size_t>(y), stride);
+    return image;
 }

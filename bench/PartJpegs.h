@@ -2,6 +2,7 @@
 // The floor of picture decoding: the 32 part pictures, built into the floor programs as they are
 // built into the game, decoded by libjpeg-turbo straight into RGB rows and nothing more.
 
+#include <QImage>
 #include <vector>
 
 struct RgbPicture {
@@ -12,3 +13,6 @@ struct RgbPicture {
 
 // In kind order (head, eye, nose, mouth), digits 0 to 7 within each kind.
 std::vector<RgbPicture> DecodePartJpegs();
+
+// The decoded rows as a picture Qt draws.
+QImage ToImage(const RgbPicture& picture);

@@ -16,6 +16,7 @@ public:
     PrivateDesktop& operator=(const PrivateDesktop&) = delete;
 
     const std::string& Display() const { return display_; }
+    const std::string& RuntimeFolder() const { return runtime_; }
 
 private:
     std::string runtime_;

@@ -52,6 +52,8 @@ void CloseGame(XScreen& screen, const ShownWindow& game)
     screen.Settle(kQuiet);
 }
 
+double Megabytes(long kilobytes) { return static_cast<double>(kilobytes) / 1024; }
+
 long WakeUpsWhileIdle(XScreen& screen, const ChildProcess& child)
 {
     const long before = child.ContextSwitches();
@@ -70,19 +72,40 @@ VisitTimes RunVisits(XScreen& screen, const std::string& executable)
     const ShownWindow title = WaitForWindow(screen, "title window");
     times.startMs = MillisecondsBetween(started, WaitForPaint(screen, title, "title window"));
     times.startCpuMs = child.CpuMilliseconds();
+    times.titlePeakMegabytes = Megabytes(child.PeakResidentKilobytes());
+    times.titlePicture = screen.Grab(title);
     for (int visit = 0; visit <= kLaterVisits; ++visit) {
         const double cpuBefore = child.CpuMilliseconds();
         const auto [game, ms] = OpenGame(screen, title);
         if (visit == 0) {
             times.firstVisitMs = ms;
             times.firstVisitCpuMs = child.CpuMilliseconds() - cpuBefore;
-            times.peakMegabytes = static_cast<double>(child.PeakResidentKilobytes()) / 1024;
+            times.peakMegabytes = Megabytes(child.PeakResidentKilobytes());
+            times.gamePicture = screen.Grab(game);
         } else {
             times.laterVisitMs.push_back(ms);
         }
         CloseGame(screen, game);
     }
     return times;
+}
+
+StartFigures RunStart(XScreen& screen, const std::string& executable)
+{
+    screen.ParkPointer();
+    StartFigures figures;
+    {
+        const auto started = Clock::now();
+        ChildProcess child({executable});
+        const ShownWindow window = WaitForWindow(screen, "window of " + executable);
+        figures.startMs =
+            MillisecondsBetween(started, WaitForPaint(screen, window, "window of " + executable));
+        figures.peakMegabytes = Megabytes(child.PeakResidentKilobytes());
+    }
+    // Such a program may have put up more windows meanwhile (a splash, a first-run dialog).
+    screen.Settle(kQuiet);
+    screen.ForgetWindows();
+    return figures;
 }
 
 IdleFigures RunIdle(XScreen& screen, const std::string& executable, bool startsGame)

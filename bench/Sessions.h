@@ -15,6 +15,16 @@ struct VisitTimes {
     double peakMegabytes = 0;          // peak resident memory with the game window open
     double startCpuMs = 0;             // processor time used until the title window was drawn and quiet
     double firstVisitCpuMs = 0;        // processor time the first visit added
+    double titlePeakMegabytes = 0;     // peak resident memory once the title window was drawn
+    WindowPicture titlePicture;        // the title window as drawn
+    WindowPicture gamePicture;         // the game window as drawn on the first visit
+};
+
+// A program of another maker: start → its first window completely drawn, and its peak resident
+// memory then.
+struct StartFigures {
+    double startMs = 0;
+    double peakMegabytes = 0;
 };
 
 struct IdleFigures {
@@ -28,4 +38,5 @@ struct IdleFigures {
 inline constexpr std::chrono::seconds kIdlePeriod{10};
 
 VisitTimes RunVisits(XScreen& screen, const std::string& executable);
+StartFigures RunStart(XScreen& screen, const std::string& executable);
 IdleFigures RunIdle(XScreen& screen, const std::string& executable, bool startsGame);

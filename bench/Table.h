@@ -1,15 +1,23 @@
 #pragma once
-// The figures side by side: the program's median, the floor's median, their ratio and the goal.
+// The figures side by side: the program's median against each of its floors, the ratios and the
+// goals, and the programs of other makers a parent might install instead.
 
+#include <optional>
 #include <string>
 #include <vector>
+
+// A floor and the largest ratio of the program to it that still meets the goal.
+struct Floor {
+    double value = 0;
+    double goal = 0;
+};
 
 struct Row {
     std::string figure;
     std::string unit;
     double program = 0;
-    double floor = 0;
-    double goal = 0;  // the largest ratio that still meets the goal
+    std::optional<Floor> plain;   // the same window in plain Qt
+    std::optional<Floor> dialog;  // a one-label dialog of the window's size
 };
 
 struct WakeUpRow {
@@ -19,5 +27,15 @@ struct WakeUpRow {
     long floorGame = 0;
 };
 
+struct PeerRow {
+    std::string name;
+    std::optional<double> startMs;  // none: not installed, or its window never settled
+    double peakMegabytes = 0;
+    std::string note;  // why there is no figure
+};
+
 // Prints the table; true when every goal is met.
 bool PrintTable(const std::vector<Row>& rows, const WakeUpRow& wakeUps);
+
+// Our start and memory against each peer's: start → first window drawn, peak memory then.
+void PrintPeers(const std::vector<PeerRow>& peers, double ourStartMs, double ourPeakMegabytes);

@@ -1,5 +1,6 @@
 #include "bench/XScreen.h"
 
+#include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <poll.h>
 #include <algorithm>
@@ -188,4 +189,25 @@ void XScreen::Close(const ShownWindow& window)
     message.xclient.data.l[1] = CurrentTime;
     XSendEvent(display_, window.id, False, NoEventMask, &message);
     XFlush(display_);
+}
+
+void XScreen::ForgetWindows()
+{
+    shown_.clear();
+    gone_.clear();
+}
+
+WindowPicture XScreen::Grab(const ShownWindow& window)
+{
+    XImage* image = XGetImage(display_, window.id, 0, 0, static_cast<unsigned>(window.width),
+                              static_cast<unsigned>(window.height), AllPlanes, ZPixmap);
+    if (!image)
+        throw std::runtime_error("cannot read the pixels of a window");
+    WindowPicture picture{window.width, window.height, {}};
+    picture.pixels.reserve(static_cast<std::size_t>(window.width * window.height));
+    for (int y = 0; y < window.height; ++y)
+        for (int x = 0; x < window.width; ++x)
+            picture.pixels.push_back(XGetPixel(image, x, y) & 0xFFFFFF);
+    XDestroyImage(image);
+    return picture;
 }

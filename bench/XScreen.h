@@ -10,6 +10,14 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <vector>
+
+// What a window shows, pixel by pixel: 0xRRGGBB, row after row.
+struct WindowPicture {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned long> pixels;
+};
 
 struct ShownWindow {
     ::Window id = 0;
@@ -47,6 +55,12 @@ public:
 
     // Asks the window to close, as a window manager's close box does.
     void Close(const ShownWindow& window);
+
+    // Forgets the windows seen appearing and leaving so far.
+    void ForgetWindows();
+
+    // What the window shows now.
+    WindowPicture Grab(const ShownWindow& window);
 
     // Lets pending events go by for a while, remembering what they tell.
     void Settle(Milliseconds duration);
