@@ -16,7 +16,7 @@
 SoundThread::SoundThread() : wakeFd_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC))
 {
     if (wakeFd_ < 0) {
-        noThread_ = std::strerror(errno);
+        noThread_ = strerrordesc_np(errno);  // in English, as the rest of the line
         return;
     }
     try {
