@@ -16,48 +16,11 @@ title_caption="図形記憶ゲーム「ピポ吉」"
 about_caption="「ピポ吉」について"
 practice_caption="れんしゅうモード"
 
-# Under a reparenting window manager the window of the last wait_window is placed by its client
-# area: sets WIN_X, WIN_Y (absolute) and FRAME_X, FRAME_Y, FRAME_W, FRAME_H from the frame's
-# widths the window manager has set; fails when it has set none.
-frame_known() { [[ $(xprop -id "$WID" _NET_FRAME_EXTENTS) == *=* ]]; }
-read_frame()
-{
-    wait_until "the window manager tells the frame of $WID" frame_known
-    local left right top bottom
-    IFS=', ' read -r left right top bottom <<<"$(xprop -id "$WID" _NET_FRAME_EXTENTS | sed 's/.*= //')"
-    eval "$(xwininfo -id "$WID" | awk '/Absolute upper-left X/ {print "WIN_X=" $4}
-                                       /Absolute upper-left Y/ {print "WIN_Y=" $4}')"
-    FRAME_X=$((WIN_X - left)) FRAME_Y=$((WIN_Y - top))
-    FRAME_W=$((WIN_W + left + right)) FRAME_H=$((WIN_H + top + bottom))
-}
-
-frame_centred()  # sets WANT_X, WANT_Y
-{
-    read_frame
-    WANT_X=$(((SCREEN_W - FRAME_W) / 2)) WANT_Y=$(((SCREEN_H - FRAME_H) / 2))
-    ((FRAME_X - WANT_X <= 1 && WANT_X - FRAME_X <= 1 && FRAME_Y - WANT_Y <= 1 && WANT_Y - FRAME_Y <= 1))
-}
-
-expect_frame_centred()  # WHAT
-{
-    frame_centred || fail "$1: frame at $FRAME_X,$FRAME_Y, centred would be $WANT_X,$WANT_Y"
-    echo "$1: frame ${FRAME_W}x$FRAME_H at $FRAME_X,$FRAME_Y (centred: $WANT_X,$WANT_Y)"
-}
-
-wm_state() { xprop -id "$1" WM_STATE | sed -n 's/.*window state: //p'; }
-is_state() { [[ $(wm_state "$1") == "$2" ]]; }
-transient_for() { xprop -id "$1" WM_TRANSIENT_FOR | sed -n 's/.*# //p'; }
-on_top() { [[ $(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*, //; s/.*# //') == $(printf '0x%x' "$1") ]]; }
-active() { [[ $(xprop -root _NET_ACTIVE_WINDOW | sed 's/.*# //') == $(printf '0x%x' "$1") ]]; }
-viewable() { xwininfo -id "$1" | grep -q 'IsViewable'; }
-
 # Two pings answered in turn: whatever reached the window before them has been handled.
 handled() { "$pinger" "$1" 50 100 ${2:-} | tail -n1 | grep -q 'pings 2 answered 2 '; }
 
 e2e_start
-openbox --sm-disable >"$E2E_WORK/openbox.log" 2>&1 &
-wm_pid=$!
-wait_until "openbox runs" eval 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+start_window_manager openbox
 start_program "$program"
 
 wait_window "$title_caption"
@@ -182,5 +145,5 @@ wait_window_gone "「ピポ吉」ゲーム中・・・"
 kill "$PROGRAM_PID"
 wait "$PROGRAM_PID" 2>/dev/null || true
 PROGRAM_PID=
-kill "$wm_pid"
+stop_window_manager
 echo "PASS: window manager; screenshots in $shots"
