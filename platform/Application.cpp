@@ -1,5 +1,6 @@
 #include "platform/Application.h"
 
+#include "platform/internal/LostWindows.h"
 #include "platform/internal/MessageBox.h"
 #include "platform/internal/Native.h"
 #include "platform/internal/QtBridge.h"
@@ -85,6 +86,7 @@ void TApplication::Initialize()
     QApplication::setQuitOnLastWindowClosed(false);  // the main window's closing ends the loop
     QApplication::setDesktopFileName(PIPO_APP_ID);   // the menu entry whose icon the windows get
     InstallFontSubstitutes();
+    LostWindows::Watch();
 }
 
 void TApplication::Adopt(std::unique_ptr<TForm> form)
