@@ -6,11 +6,12 @@ import sys
 from PIL import Image
 
 import program_icon
+import program_icon_small
 from ico import to_indexed, write_ico
 from pen import Pen, bezier
 
 S = 8                                   # drawn at 256 x 256, shown at 32 x 32
-DESKTOP_SIZES = (16, 32, 48, 64, 128, 256)
+DESKTOP_SIZES = (16, 24, 32, 48, 64, 128, 256)
 
 
 def apple(crossed):
@@ -58,7 +59,8 @@ def main(out_dir):
     ind, pal, mask = to_indexed(program_icon.raster(32), 256, keep=[(255, 255, 255), (215, 0, 25)])
     write_ico(os.path.join(out_dir, "mainicon.ico"), ind, pal, mask, 8)
     for size in DESKTOP_SIZES:
-        program_icon.raster(size).save(os.path.join(out_dir, "program-%d.png" % size))
+        drawing = program_icon_small if size in program_icon_small.SIZES else program_icon
+        drawing.raster(size).save(os.path.join(out_dir, "program-%d.png" % size))
     with open(os.path.join(out_dir, "program.svg"), "w", encoding="utf-8") as f:
         f.write(program_icon.svg(128))
 
