@@ -20,13 +20,14 @@ run_packages=(
 
 # The tests of the real program: an X server of their own (xauth because --no-install-recommends
 # leaves it out of xvfb and xvfb-run needs it), a hand on the mouse, eyes on the screen, a sound
-# server to record what is heard, and the checks of the installed package; a window manager
+# server to record what is heard, and the checks of the installed package (lintian as Debian
+# runs it, and GTK's icon cache tool for the CMake route's refresh); a window manager
 # (openbox), the X inspection tools, wmctrl for the requests a caption bar's boxes make, and Xlib
 # for the ping client of the desktop tests; clang-format, which checks the tree stays formatted.
 test_packages=(
   xvfb xauth xdotool imagemagick faketime
   pulseaudio pulseaudio-utils
-  desktop-file-utils appstream strace
+  desktop-file-utils appstream strace lintian gtk-update-icon-cache
   libx11-dev libxdamage-dev libxtst-dev
   openbox x11-utils wmctrl
   clang-format

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The installed game, started through its command in bin/ under an X server of its own: it opens
-# its title window, of the class its menu entry names; it finds the sounds beside its own
+# The installed game, started through its command in /usr/games under an X server of its own: it
+# opens its title window, of the class its menu entry names; it finds the sounds beside its own
 # executable and plays a wrong answer's; every library it has loaded by then comes with the
 # packages its Depends bring in.
 # Usage: installed_game.sh UNPACKED-FOLDER  (the folder of pack.sh)
@@ -15,7 +15,7 @@ depends=$(dpkg-deb -f "$out"/pipokichi_*.deb Depends)
 e2e_start
 trace=$E2E_WORK/trace
 # the leak checker cannot work under a tracer; the other tests of the real program check leaks
-ASAN_OPTIONS=detect_leaks=0 start_program strace -f -qq -o "$trace" -e trace=open,openat -e status=successful "$root/usr/bin/pipokichi"
+ASAN_OPTIONS=detect_leaks=0 start_program strace -f -qq -o "$trace" -e trace=open,openat -e status=successful "$root/usr/games/pipokichi"
 wait_window "図形記憶ゲーム「ピポ吉」"
 # the desktop knows the window by its class as the game of the menu entry
 desktop=$(echo "$root"/usr/share/applications/*.desktop)
@@ -49,4 +49,4 @@ packages=$(grep -v -e "^$root/" -e '/libXcursor\.so' -e '/libXrender\.so' "$E2E_
 for package in $packages; do
     grep -qx "$package" <<<"$closure" || fail "the game loaded a library of $package, which Depends do not bring in"
 done
-echo "PASS: the installed game started from $root/usr/bin/pipokichi and read its sounds from $game_dir"
+echo "PASS: the installed game started from $root/usr/games/pipokichi and read its sounds from $game_dir"
