@@ -39,10 +39,46 @@ struct HeldMessage {
 };
 std::vector<HeldMessage> heldMessages;
 
+// A platform plugin that is not installed is no missing display: the line names the plugin, the
+// package that brings it where we know it, and keeps Qt's own words.
+constexpr char kPluginNotFound[] = "Could not find the Qt platform plugin \"";
+
+QString OnOneLine(QString text)
+{
+    for (QChar& c : text)
+        if (c.category() == QChar::Other_Control)
+            c = u' ';
+    return text.simplified();  // a path in Qt's words may hold any character
+}
+
+QString PackageOf(const QString& plugin)
+{
+    return plugin.startsWith(u"wayland") ? QStringLiteral(" (install qt6-wayland)") : QString();
+}
+
+// Empty when each platform tried was there, and so the display is what is missing.
+QString MissingPluginLine()
+{
+    QStringList missing, reasons;
+    for (const HeldMessage& held : heldMessages) {
+        if (!held.text.startsWith(QLatin1String(kPluginNotFound)))
+            continue;
+        const QString plugin = held.text.section(u'"', 1, 1);
+        missing
+            << QStringLiteral("The Qt platform plugin \"%1\" is missing%2.").arg(plugin, PackageOf(plugin));
+        reasons << OnOneLine(held.text);
+    }
+    if (missing.isEmpty())
+        return {};
+    return QStringLiteral("ピポ吉: 画面を開くための部品が入っていないので起動できません。 %1 Qt says: %2\n")
+        .arg(missing.join(u' '), reasons.join(u"; "));
+}
+
 void StartMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (type == QtFatalMsg) {
-        std::fputs(kNoDisplayLine, stderr);
+        const QString missingPlugin = MissingPluginLine();
+        std::fputs(missingPlugin.isEmpty() ? kNoDisplayLine : missingPlugin.toUtf8().constData(), stderr);
         std::_Exit(kNoDisplayStatus);
     }
     heldMessages.push_back({type, context.category, message});
