@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Each kind of window a visit shows (About, practice, game, the game-over message box) has its X
-# window destroyed from outside, as a tool or a crashing compositor does: the visit ends as a
-# close would end it, the window it came from takes the next click, a new visit works (the About
+# window destroyed from outside, as a tool or a crashing compositor does, the game window also in
+# the middle of the answer pause: the visit ends as a close would end it, the window it came from takes the next click, a new visit works (the About
 # window, shown again, comes back working), and "終了" ends the program with status 0.
 # Usage: lost_windows.sh PIPOKICHI none|WINDOW-MANAGER (a name lib.sh knows)
 
@@ -48,6 +48,16 @@ open_about # the same About window, with a window of its own again: "O K" has th
 press_key Return
 wait_window_gone "$about_caption"
 open_game
+take_away "$game_caption"
+
+# taken away in the answer pause, while the program holds up its input and its screen
+face_shown() { crop_window "$E2E_WORK/face.png" && (($(count_colour "$E2E_WORK/face.png" FFECAA 89x89+72+80) > 1500)); }
+open_game
+click_at 116 24 # ゲームスタート
+wait_until "the face shows" face_shown
+wait_until "the face has gone" eval '! face_shown'
+click_at 120 456 # できた: the right face shows again through the answer pause
+wait_until "the answer shows" face_shown
 take_away "$game_caption"
 
 # The game-over message box: three wrong answers, the clicks made during the pauses answering
