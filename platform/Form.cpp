@@ -121,6 +121,40 @@ void BecomeDialogOf(QWidget& window, QWidget* opener)
         window.windowHandle()->setTransientParent(opener->windowHandle());
 }
 
+// Ends a modal visit however its loop is left, a failure that escapes the loop included, and
+// throws nothing on the way: a window left modal with no loop to end it would keep the program
+// from taking any input again.
+class VisitEnd {
+public:
+    VisitEnd(FormWidget& window, QPointer<QWidget> opener) : window_(window), opener_(std::move(opener)) {}
+    VisitEnd(const VisitEnd&) = delete;
+    VisitEnd& operator=(const VisitEnd&) = delete;
+
+    ~VisitEnd()
+    {
+        window_.modalLoop = nullptr;
+        Quietly([this] { window_.hide(); });
+        Quietly([this] { window_.setWindowModality(Qt::NonModal); });
+        // The keyboard goes back to the window the visit came from, not to whatever the desktop picks.
+        if (opener_)
+            Quietly([this] { opener_->activateWindow(); });
+    }
+
+private:
+    // A step that fails is left out; the others still run.
+    template <class Step>
+    static void Quietly(Step step) noexcept
+    {
+        try {
+            step();
+        } catch (...) {
+        }
+    }
+
+    FormWidget& window_;
+    QPointer<QWidget> opener_;
+};
+
 }  // namespace
 
 void FormWidget::changeEvent(QEvent* event)
@@ -278,13 +312,8 @@ TModalResult TForm::ShowModal()
     Show();
     QEventLoop loop;
     widget_->modalLoop = &loop;
+    const VisitEnd end(*widget_, opener);
     loop.exec(QEventLoop::DialogExec);
-    widget_->modalLoop = nullptr;
-    widget_->hide();
-    widget_->setWindowModality(Qt::NonModal);
-    // The keyboard goes back to the window the visit came from, not to whatever the desktop picks.
-    if (opener)
-        opener->activateWindow();
     return modalResult_;
 }
 
