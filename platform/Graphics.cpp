@@ -26,6 +26,14 @@ QImage Decode(const std::string& resource)
     return image;
 }
 
+// In the format the screen takes, converted once here rather than on every paint: the part
+// pictures decode to three bytes a pixel, the screen's surfaces hold four.
+QImage ScreenReady(QImage image)
+{
+    image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    return image;
+}
+
 }  // namespace
 
 TPicture::TPicture() = default;
@@ -39,7 +47,7 @@ TPicture TPicture::FromResource(const std::string& resource)
     static std::map<std::string, std::shared_ptr<const NativeImage>> decoded;
     auto& slot = decoded[resource];
     if (!slot)
-        slot = std::make_shared<const NativeImage>(NativeImage{Decode(resource)});
+        slot = std::make_shared<const NativeImage>(NativeImage{ScreenReady(Decode(resource))});
     return TPicture(slot);
 }
 
