@@ -3,15 +3,15 @@
 // pictures, palette pages and board in the same places, and nothing else.
 
 #include <QDialog>
-#include <QImage>
+#include <QPixmap>
 #include <array>
 #include <vector>
 
-// What the game window shows, read once and kept for every visit.
+// What the game window shows, read once and kept for every visit in the screen's format.
 struct GamePictures {
-    QImage life;
-    QImage lostLife;
-    std::vector<QImage> parts;  // kind order (head, eye, nose, mouth), eight variants each
+    QPixmap life;
+    QPixmap lostLife;
+    std::vector<QPixmap> parts;  // kind order (head, eye, nose, mouth), eight variants each
 };
 
 class PlainGameWindow : public QDialog {

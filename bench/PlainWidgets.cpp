@@ -21,10 +21,10 @@ QLabel* TextLabel(QWidget* parent, const char* text, const QFont& font, int left
     return label;
 }
 
-QLabel* PictureLabel(QWidget* parent, const QImage& picture, int left, int top)
+QLabel* PictureLabel(QWidget* parent, const QPixmap& picture, int left, int top)
 {
     auto* label = new QLabel(parent);
-    label->setPixmap(QPixmap::fromImage(picture));
+    label->setPixmap(picture);
     label->setGeometry(left, top, picture.width(), picture.height());
     return label;
 }

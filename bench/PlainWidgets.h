@@ -14,7 +14,7 @@ QFont PlainFont(int pixels, bool bold = false, bool fixedPitch = false);
 QLabel* TextLabel(QWidget* parent, const char* text, const QFont& font, int left, int top);
 
 // A label showing a picture at a place, sized to the picture.
-QLabel* PictureLabel(QWidget* parent, const QImage& picture, int left, int top);
+QLabel* PictureLabel(QWidget* parent, const QPixmap& picture, int left, int top);
 
 class BevelPanel : public QWidget {
 public:

@@ -35,7 +35,7 @@ public:
 
         ModeButton("れんしゅう", 48);
         connect(ModeButton("ゲームスタート", 104), &QToolButton::clicked, this, &PlainTitleWindow::OpenGame);
-        PictureLabel(this, QImage(":/title.bmp"), 192, 48);
+        PictureLabel(this, QPixmap(":/title.bmp"), 192, 48);
         TextLabel(this, "© 2026 ピポ吉開発チーム", PlainFont(12, true), 16, 160);
         QPalette red = palette();
         red.setColor(QPalette::WindowText, Qt::red);
@@ -81,9 +81,9 @@ private:
         if (!pictures_.parts.empty())
             return;
         for (const RgbPicture& part : DecodePartJpegs())
-            pictures_.parts.push_back(ToImage(part));
-        pictures_.life = QImage(":/icons/life.ico");
-        pictures_.lostLife = QImage(":/icons/lost-life.ico");
+            pictures_.parts.push_back(QPixmap::fromImage(ToImage(part)));
+        pictures_.life = QPixmap(":/icons/life.ico");
+        pictures_.lostLife = QPixmap(":/icons/lost-life.ico");
     }
 
     void OpenGame()
