@@ -1,8 +1,8 @@
-// Program entry: the title window as the main window, the About window hidden, then the
-// message loop until the title window closes.
+// Program entry: the title window as the main window, then the message loop until the title
+// window closes. The About window is built when it is first asked for (see TForm1), so that
+// the start does not wait for a window the child may never open.
 
 #include "app/Unit1.h"
-#include "app/Unit4.h"
 #include "parts/PartPicture.h"
 #include "platform/Sound.h"
 
@@ -29,7 +29,6 @@ int main()
         Application->Initialize();
         Application->Title = "ピポ吉";
         Application->CreateForm(Form1);
-        Application->CreateForm(Form4);
         PrepareFirstGame(*Application);
         Application->Run();
     } catch (const std::exception& error) {

@@ -71,4 +71,10 @@ void TForm1::SpeedButton2Click(TObject*)
 
 void TForm1::btnQuitClick(TObject*) { Close(); }
 
-void TForm1::Image1DblClick(TObject*) { Form4->ShowModal(); }
+// The About window is built on its first visit and kept, hidden, for the next ones.
+void TForm1::Image1DblClick(TObject*)
+{
+    if (!Form4)
+        Application->CreateForm(Form4);
+    Form4->ShowModal();
+}
