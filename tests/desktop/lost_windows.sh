@@ -39,12 +39,17 @@ open_game() { wait_client "$title_caption" && click_at 92 124 && wait_client "$g
 e2e_start
 [[ $window_manager == none ]] || start_window_manager "$window_manager"
 start_program "$program"
+wait_client "$title_caption"
+title=$WID
 
 open_about
 take_away "$about_caption"
 open_practice # the title window answers, and a new visit opens
 take_away "$practice_caption"
 open_about # the same About window, with a window of its own again: "O K" has the focus
+expect_eq "$(xprop -id "$WID" _MOTIF_WM_HINTS | sed 's/.*= //')" "0x3, 0x4, 0xa, 0x0, 0x0" \
+    "the About window's new X window asks for a bare caption bar"
+expect_eq "$(transient_for "$WID")" "$(hex_id "$title")" "the About window's new X window is a dialog of"
 press_key Return
 wait_window_gone "$about_caption"
 open_game
