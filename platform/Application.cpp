@@ -3,6 +3,7 @@
 #include "platform/internal/LostWindows.h"
 #include "platform/internal/MessageBox.h"
 #include "platform/internal/Native.h"
+#include "platform/internal/PlatformChoice.h"
 #include "platform/internal/QtBridge.h"
 
 #include <QApplication>
@@ -17,10 +18,22 @@
 TApplication* Application = nullptr;
 
 namespace {
-// The program reads no command line; Qt only needs a program name.
+// The program reads no command line; Qt needs a program name, and the platform when the layer
+// chooses it. Qt keeps these for as long as it runs.
 int argumentCount = 1;
 char programName[] = "pipokichi";
-char* arguments[] = {programName, nullptr};
+char platformOption[] = "-platform";
+std::string platformName;
+char* arguments[] = {programName, nullptr, nullptr, nullptr};
+
+void ChoosePlatform()
+{
+    platformName = ChosenPlatform();
+    if (!platformName.empty()) {
+        arguments[argumentCount++] = platformOption;
+        arguments[argumentCount++] = platformName.data();
+    }
+}
 
 // When no display can be opened, Qt's platform plugin gives up with a fatal message that tells
 // the user to reinstall and then aborts, leaving a core file. That failure path is Qt's own for
@@ -86,6 +99,7 @@ void StartMessage(QtMsgType type, const QMessageLogContext& context, const QStri
 
 std::unique_ptr<QApplication> StartQt()
 {
+    ChoosePlatform();
     const QtMessageHandler previous = qInstallMessageHandler(StartMessage);
     auto application = std::make_unique<QApplication>(argumentCount, arguments);
     qInstallMessageHandler(previous);

@@ -23,13 +23,16 @@ run_packages=(
 # server to record what is heard, and the checks of the installed package (lintian as Debian
 # runs it, and GTK's icon cache tool for the CMake route's refresh); a window manager
 # (openbox), the X inspection tools, wmctrl for the requests a caption bar's boxes make, and Xlib
-# for the ping client of the desktop tests; clang-format, which checks the tree stays formatted.
+# for the ping client of the desktop tests; a Wayland compositor (weston) with its X server
+# (xwayland) and Qt's Wayland platform, for the Wayland tests; clang-format, which checks the tree
+# stays formatted.
 test_packages=(
   xvfb xauth xdotool imagemagick faketime
   pulseaudio pulseaudio-utils
   desktop-file-utils appstream strace lintian gtk-update-icon-cache
   libx11-dev libxdamage-dev libxtst-dev
   openbox x11-utils wmctrl
+  weston xwayland qt6-wayland
   clang-format
 )
 

@@ -161,6 +161,10 @@ bool IsMinimised(const QWindow& window)
 // A window manager that tells only later gets the frame it gave last time meanwhile.
 void CentredByFrame::Centre(QWidget& window)
 {
+    // weston's window manager for XWayland puts a window where it was created, whatever the
+    // client asks later, and tells no frame
+    if (!window.internalWinId())
+        CentreFrameOnScreen(window, centredWith_);
     window.createWinId();
     QWindow* native = window.windowHandle();
     const auto told = FrameExtents(window, !native->isExposed());

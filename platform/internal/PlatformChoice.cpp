@@ -1,0 +1,30 @@
+#include "platform/internal/PlatformChoice.h"
+
+#include <xcb/xcb.h>
+#include <QByteArray>
+#include <QtGlobal>
+
+namespace {
+
+// The same connection Qt's X11 platform would make (DISPLAY, and the authority file): one that
+// fails here would fail there too.
+bool XServerAnswers()
+{
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    const bool answers = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return answers;
+}
+
+}  // namespace
+
+std::string ChosenPlatform()
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return {};
+    if (!qEnvironmentVariableIsEmpty("DISPLAY") && XServerAnswers())
+        return "xcb";
+    if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == "wayland")
+        return "wayland";
+    return {};
+}
