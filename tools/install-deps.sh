@@ -25,7 +25,8 @@ run_packages=(
 # (openbox), the X inspection tools, wmctrl for the requests a caption bar's boxes make, and Xlib
 # for the ping client of the desktop tests; a Wayland compositor (weston) with its X server
 # (xwayland) and Qt's Wayland platform, for the Wayland tests; clang-format, which checks the tree
-# stays formatted.
+# stays formatted; inotify-tools, to see that a session opens no file of the home folder or /tmp
+# for writing.
 test_packages=(
   xvfb xauth xdotool imagemagick faketime
   pulseaudio pulseaudio-utils
@@ -33,7 +34,7 @@ test_packages=(
   libx11-dev libxdamage-dev libxtst-dev
   openbox x11-utils wmctrl
   weston xwayland qt6-wayland
-  clang-format
+  clang-format inotify-tools
 )
 
 # The fuzz targets: Debian's clang with its sanitizer and libFuzzer runtimes.

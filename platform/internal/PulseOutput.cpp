@@ -1,31 +1,30 @@
 #include "platform/internal/PulseOutput.h"
 
-#include <pwd.h>
 #include <sys/time.h>
 #include <unistd.h>
 #include <cstdint>
+#include <cstdlib>
 #include <utility>
-#include <vector>
 
 namespace {
 
 constexpr long kLongestAnswerUs = 1'000'000;
 
-// The client library writes a fresh cookie into the home folder when it finds none, and the
-// program writes no file. A local server knows its clients by their user id and needs no cookie;
-// one elsewhere needs the account's own, which is used when it exists. Otherwise the library is
-// given zeros to read, which it takes without writing anything.
-std::string CookieFile()
+bool Named(const char* variable)
 {
-    std::vector<char> buffer(16384);
-    passwd entry{};
-    passwd* found = nullptr;
-    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir) {
-        const std::string own = std::string(found->pw_dir) + "/.config/pulse/cookie";
-        if (access(own.c_str(), R_OK) == 0)
-            return own;
-    }
-    return "/dev/zero";
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+// Where the client library would find the session's sound server without making folders: a
+// server named outright, or the runtime folder of the session (a session that runs a sound server
+// has one). Without either, the library makes a folder in the home folder linked to another it
+// makes in /tmp, only to find no server there.
+std::string WhyNoServerToFind()
+{
+    if (Named("PULSE_SERVER") || Named("PULSE_RUNTIME_PATH") || Named("XDG_RUNTIME_DIR"))
+        return {};
+    return "XDG_RUNTIME_DIR is not set, so this session has none to find";
 }
 
 }  // namespace
@@ -57,12 +56,16 @@ void PulseOutput::Connect()
 {
     if (context_)
         return;
+    if (const std::string why = WhyNoServerToFind(); !why.empty()) {
+        DropConnection(why);
+        return;
+    }
     context_ = pulse_.context_new(api_, "pipokichi");
     if (!context_) {
         DropConnection("the PulseAudio client library cannot start");
         return;
     }
-    pulse_.context_load_cookie_from_file(context_, CookieFile().c_str());
+    pulse_.context_load_cookie_from_file(context_, cookie_.Path().c_str());
     pulse_.context_set_state_callback(context_, OnContextState, this);
     // Never start a server of our own: no server means silence.
     if (pulse_.context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0 && context_)

@@ -5,6 +5,7 @@
 
 #include "platform/WaveFile.h"
 #include "platform/internal/Playback.h"
+#include "platform/internal/PulseCookie.h"
 #include "platform/internal/PulseLibrary.h"
 #include "platform/internal/SoundComplaints.h"
 
@@ -42,6 +43,7 @@ private:
 
     const PulseLibrary& pulse_;
     SoundComplaints& complaints_;
+    const PulseCookie cookie_;  // before any context: an explicit PULSE_COOKIE is read when one is made
     pa_mainloop* loop_;
     pa_mainloop_api* api_;
     pa_io_event* wake_;
