@@ -92,9 +92,14 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path, 
     return bytes;
 }
 
+// Appended piece by piece: GCC 12 at -O2 takes the chained string concatenation for an
+// overlapping copy and warns (-Wrestrict), which stops a release build.
 std::string Quoted(const std::uint8_t* bytes, std::size_t size)
 {
-    return "\"" + ShownOnTerminal({reinterpret_cast<const char*>(bytes), size}) + "\"";
+    std::string quoted = "\"";
+    quoted += ShownOnTerminal({reinterpret_cast<const char*>(bytes), size});
+    quoted += '"';
+    return quoted;
 }
 
 // Empty for a RIFF file of WAVE type; otherwise what the file is instead.
