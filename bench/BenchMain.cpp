@@ -73,8 +73,9 @@ std::string LoadAverage()
 
 std::optional<std::string> InPath(const std::string& name)
 {
+    // Debian installs games into /usr/games, which not every PATH names.
     const char* path = std::getenv("PATH");
-    std::string folders = path ? path : "/usr/bin";
+    const std::string folders = std::string(path ? path : "/usr/bin") + ":/usr/games";
     for (std::size_t start = 0; start <= folders.size();) {
         const std::size_t end = std::min(folders.find(':', start), folders.size());
         const std::filesystem::path candidate =
