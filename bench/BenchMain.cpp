@@ -143,8 +143,6 @@ int Run(const std::string& program, const std::string& plain, const std::string&
     const IdleFigures dialogIdle = RunIdle(screen, dialog, false);
     std::fprintf(stderr, "\rface drawing...      \r");
     const auto [faceProgram, faceFloor] = FaceDrawMedians(faceTimings);
-    const std::vector<PeerRow> peers = MeasurePeers(screen, desktop);
-    std::fprintf(stderr, "\r                    \r");
 
     // A figure of the program against both floors, with the largest ratio to each that meets its goal.
     const auto row = [&](const char* figure, const char* unit, std::vector<double> Turns::*turns,
@@ -163,7 +161,6 @@ int Run(const std::string& program, const std::string& plain, const std::string&
     };
     const bool met = PrintTable(rows, {programIdle.titleWakeUps, programIdle.gameWakeUps,
                                        dialogIdle.titleWakeUps, dialogIdle.gameWakeUps});
-    PrintPeers(peers, Median(programTurns.start), Median(programTurns.titlePeakMegabytes));
     std::printf(
         "\n%d rounds, %u cores, load average after: %s; with the game window open the program has "
         "%d threads and %d libraries mapped, the one-label dialog %d and %d\n",
@@ -172,12 +169,15 @@ int Run(const std::string& program, const std::string& plain, const std::string&
     std::printf(
         "processor time (all threads, medians): from the start until the title window has been drawn and 250 "
         "ms quiet, program %.1f ms, plain Qt %.1f ms, dialog %.1f ms; for the first game visit, program %.1f "
-        "ms, "
-        "plain Qt %.1f ms, dialog %.1f ms\n",
+        "ms, plain Qt %.1f ms, dialog %.1f ms\n",
         Median(programTurns.startCpu), Median(plainTurns.startCpu), Median(dialogTurns.startCpu),
         Median(programTurns.firstVisitCpu), Median(plainTurns.firstVisitCpu),
         Median(dialogTurns.firstVisitCpu));
     std::printf("%s\n", met ? "every goal met" : "GOALS MISSED");
+    std::fflush(stdout);  // the table stands even should a peer take long
+    PrintPeers(MeasurePeers(screen, desktop), Median(programTurns.start),
+               Median(programTurns.titlePeakMegabytes));
+    std::fprintf(stderr, "\r                    \r");
     return met ? 0 : 1;
 }
 

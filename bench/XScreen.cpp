@@ -42,6 +42,11 @@ bool Overlaps(const ShownWindow& window, const XRectangle& area)
            area.y < window.y + window.height && window.y < area.y + area.height;
 }
 
+// Other programs' windows may be gone by the time the bench asks about them (a splash screen,
+// a dialog closed at once); Xlib's default handler would end the bench for that. A failed
+// request returns nothing, which the callers handle.
+int IgnoreError(Display*, XErrorEvent*) { return 0; }
+
 }  // namespace
 
 XScreen::XScreen(const std::string& display)
@@ -57,6 +62,7 @@ XScreen::XScreen(const std::string& display)
     if (!XDamageQueryExtension(display_, &damageEventBase_, &damageError) ||
         !XTestQueryExtension(display_, &testEvent, &testError, &major, &minor))
         throw std::runtime_error("the X server lacks XDamage or XTest");
+    XSetErrorHandler(IgnoreError);
     root_ = DefaultRootWindow(display_);
     XSelectInput(display_, root_, SubstructureNotifyMask);
     damage_ = XDamageCreate(display_, root_, XDamageReportRawRectangles);
