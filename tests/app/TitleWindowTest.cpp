@@ -106,8 +106,7 @@ private:
 void TitleWindowTest::initTestCase()
 {
     app_ = StartApplication();
-    app_->CreateForm(Form1);
-    app_->CreateForm(Form4);
+    app_->CreateForm(Form1);  // as the program starts: the About window is built on its first visit
 }
 
 void TitleWindowTest::init()
@@ -129,14 +128,17 @@ void TitleWindowTest::singleClickOnPictureOpensNothing()
     NextModal unexpected([](QWidget& modal) { modal.close(); });
     ClickOn(*WidgetOf(*Form1->Image1));
     QVERIFY(!unexpected.Seen());
-    QVERIFY(!AboutWindow().isVisible());
+    QCOMPARE(Form4, nullptr);
 }
 
-// Each visit ends a different way; the title window has the keyboard again afterwards.
+// Each visit ends a different way; the title window has the keyboard again afterwards. The window
+// built on the first visit is the one every later visit shows.
 void TitleWindowTest::everyDoubleClickShowsTheSameAboutWindow()
 {
+    QWidget* firstShown = nullptr;
     for (Way way : {Way::Enter, Way::Space, Way::Click}) {
-        AboutWindow().move(0, 0);  // each visit must centre it anew
+        if (firstShown)
+            firstShown->move(0, 0);  // each visit must centre it anew
         Visit seen;
         NextModal visit([&](QWidget& modal) {
             seen = Look(modal);
@@ -145,6 +147,9 @@ void TitleWindowTest::everyDoubleClickShowsTheSameAboutWindow()
         DoubleClickOn(*WidgetOf(*Form1->Image1));
         QVERIFY(visit.Seen());
         QCOMPARE(seen.window, &AboutWindow());
+        if (!firstShown)
+            firstShown = seen.window;
+        QCOMPARE(seen.window, firstShown);
         QVERIFY(seen.centred);
         QCOMPARE(seen.focus, WidgetOf(*Form4->btnOk));
         QVERIFY(!AboutWindow().isVisible());

@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <algorithm>
 
 #include "app/Unit1.h"
+#include "app/Unit4.h"
 #include "game/Unit3.h"
 #include "platform/internal/Native.h"
 
@@ -45,6 +47,20 @@ std::string BrokenInGame(const TForm3& game)
     return {};
 }
 
+// The whole window, frame and all, within a pixel of the screen's centre.
+bool CentredOnScreen(const QWidget& window)
+{
+    const QPoint offset = window.frameGeometry().center() - window.screen()->geometry().center();
+    return offset.manhattanLength() <= 1;
+}
+
+// The control that has the window's keyboard focus, or takes it once the window is active.
+std::string FocusedControl(const QWidget& window)
+{
+    const TControl* control = ControlOf(window.focusWidget());
+    return control ? control->Name() : "nothing";
+}
+
 }  // namespace
 
 std::string BrokenInvariant()
@@ -72,5 +88,25 @@ std::string BrokenInvariant()
         return std::to_string(visits) + " visit windows are up at once";
     if (messageBoxes > 1)
         return std::to_string(messageBoxes) + " message boxes are up at once";
+    return {};
+}
+
+std::string OpeningWatch::Broken(const QWidget& window)
+{
+    const TForm* form = FormOf(window);
+    if (!form)
+        return {};
+    const std::string caption = window.windowTitle().toStdString();
+    if (!CentredOnScreen(window))
+        return caption + " opened off centre";
+    const TControl* expectedFocus = form == Form1 ? Form1->btnQuit : form == Form4 ? Form4->btnOk : nullptr;
+    if (expectedFocus && ControlOf(window.focusWidget()) != expectedFocus)
+        return caption + " opened with the focus on " + FocusedControl(window) + ", not " +
+               expectedFocus->Name();
+    if (form == Form4) {
+        if (about_ && about_ != &window)
+            return caption + " is another window than on its first visit";
+        about_ = &window;
+    }
     return {};
 }

@@ -4,4 +4,17 @@
 
 #include <string>
 
+class QWidget;
+
 std::string BrokenInvariant();
+
+// What must hold of a window the moment it has opened, before the child has done anything in it:
+// centred on the screen, the keyboard focus where the window puts it; the About window the same
+// one on every visit.
+class OpeningWatch {
+public:
+    std::string Broken(const QWidget& window);
+
+private:
+    const QWidget* about_ = nullptr;
+};

@@ -2,7 +2,8 @@
 // drags, keys and close-box clicks, at random, on whatever windows are up, so that the practice,
 // game and About windows and the message boxes open and close as they come; now and then the
 // right face is built from memory, and clicks land during the pauses. The invariants are checked
-// after every event. Each seed is a run of its own, replayed exactly by running that seed alone:
+// after every event, and each window as it opens. Each seed is a run of its own, replayed exactly by running
+// that seed alone:
 //   monkey [FIRST-SEED [LAST-SEED [EVENTS-PER-SEED]]]
 // Exits with 1 and names the seed, the event and the last events when an invariant breaks.
 
@@ -99,6 +100,7 @@ private:
     std::deque<std::string> recent_;
     QPointer<QWidget> seededGame_;
     std::set<QWidget*> shown_;
+    OpeningWatch opening_;
     QObject context_;  // its end drops a tick still pending
 };
 
@@ -156,7 +158,11 @@ void Monkey::CountOpenedWindows()
     for (QWidget* window : QApplication::topLevelWidgets())
         if (window->isVisible()) {
             shown.insert(window);
-            if (!shown_.count(window) && window != WidgetOf(*Form1)) {
+            if (shown_.count(window))
+                continue;
+            if (const std::string broken = opening_.Broken(*window); !broken.empty())
+                Fail(broken);
+            if (window != WidgetOf(*Form1)) {
                 const QString what = qobject_cast<QMessageBox*>(window)
                                          ? "message box " + qobject_cast<QMessageBox*>(window)->text()
                                          : window->windowTitle();
@@ -389,7 +395,7 @@ long RunSeed(unsigned seed, long events)
 {
     auto application = StartApplication();
     application->CreateForm(Form1);
-    application->CreateForm(Form4);
+    Form4 = nullptr;  // as the program starts: the About window is built on its first visit
     Monkey monkey(seed, events);
     SetPauseHook([&](unsigned) { monkey.DuringPause(); });
     monkey.Start();
