@@ -1,5 +1,6 @@
 #include "platform/internal/MessageBox.h"
 
+#include "platform/internal/FixedSize.h"
 #include "platform/internal/ProgramWindows.h"
 #include "platform/internal/WindowManager.h"
 
@@ -14,8 +15,10 @@
 namespace {
 
 // Besides the caption, a caption bar may hold the window's icon and the minimise, maximise and
-// close boxes; each, with its gap, takes about twice the height of the caption's line.
-constexpr int kCaptionBarControls = 4;
+// close boxes; each, with its gap, takes about twice the height of the caption's line. A bar that
+// centres its caption (Qt's own on Wayland, GNOME's) keeps the room of the three boxes on either
+// side of it.
+constexpr int kBoxesBesideCaption = 3;
 constexpr int kControlWidthInLines = 2;
 
 // Captions are drawn in bold on many desktops, and the window manager's font is unknown to us.
@@ -24,7 +27,8 @@ int WidthForCaption(const QWidget& box, const QString& caption)
     QFont font = box.font();
     font.setBold(true);
     const QFontMetrics metrics(font);
-    return metrics.horizontalAdvance(caption) + kCaptionBarControls * kControlWidthInLines * metrics.height();
+    return metrics.horizontalAdvance(caption) +
+           2 * kBoxesBesideCaption * kControlWidthInLines * metrics.height();
 }
 
 // The box takes its final size only as it is shown; it is placed then, before it is on screen.
@@ -46,6 +50,7 @@ protected:
     void showEvent(QShowEvent* event) override
     {
         QMessageBox::showEvent(event);
+        FixedSize::AnswerMaximise(*this);
         // brought back after a minimise, it stays where the window manager puts it back
         if (!placed_)
             centring_.Centre(*this);

@@ -93,12 +93,12 @@ BoxLayout Measure(QMessageBox& box)
 }
 
 // A caption bar draws its caption beside the window's icon and up to three boxes, each about as
-// wide as the bar is high.
+// wide as the bar is high; one that centres the caption keeps the boxes' room on either side.
 int CaptionBarWidth(const QWidget& box, const QString& caption)
 {
     QFont bold = box.font();
     bold.setBold(true);
-    const int controls = 4 * box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
+    const int controls = 2 * 3 * box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
     return QFontMetrics(bold).horizontalAdvance(caption) + controls;
 }
 

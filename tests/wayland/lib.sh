@@ -50,7 +50,7 @@ close-animation=none
 startup-animation=none
 focus-animation=none
 INI
-    DISPLAY=$OUTER_DISPLAY weston --config="$E2E_WORK/weston.ini" --backend=x11-backend.so --use-pixman \
+    DISPLAY=$OUTER_DISPLAY weston --config="$E2E_WORK/weston.ini" --backend=x11-backend.so --use-pixman --debug \
         --width="$SCREEN_W" --height="$SCREEN_H" --socket=pipo-wayland "$@" >"$E2E_WORK/weston.log" 2>&1 &
     WESTON_PID=$!
     wait_until "weston listens" test -S "$XDG_RUNTIME_DIR/pipo-wayland"
@@ -67,8 +67,17 @@ INI
 # output's.
 outer() { DISPLAY=$OUTER_DISPLAY "$@"; }
 click_screen() { outer timeout "$E2E_WAIT" xdotool mousemove --sync "$1" "$2" click 1 || fail "click at $1,$2"; }
-# a still pointer in the bottom right corner, off every window (weston draws it into its output)
-park_pointer() { outer timeout "$E2E_WAIT" xdotool mousemove --sync $((SCREEN_W - 2)) $((SCREEN_H - 2)); }
+# A still pointer in the bottom right corner, off the windows, once weston has drawn it there:
+# weston draws the pointer into its output, the tip of its arrow white.
+pointer_parked()
+{
+    [[ $(outer convert x:root -crop 1x1+$((SCREEN_W - 3))+$((SCREEN_H - 3)) -format '%[hex:u.p]' info: | cut -c1-6) == FFFFFF ]]
+}
+park_pointer()
+{
+    outer timeout "$E2E_WAIT" xdotool mousemove --sync $((SCREEN_W - 2)) $((SCREEN_H - 2))
+    wait_until "weston draws the pointer in the corner" pointer_parked
+}
 shot_screen() { outer import -window root -crop "${SCREEN_W}x$SCREEN_H+0+0" +repage -depth 8 "$1"; }
 
 weston_alive() { kill -0 "$WESTON_PID" 2>/dev/null || fail "weston has ended: $(tail -n5 "$E2E_WORK/weston.log")"; }

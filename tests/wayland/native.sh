@@ -1,0 +1,148 @@
+#!/usr/bin/env bash
+# A Wayland session without an X server (weston alone): the program runs on Qt's Wayland
+# platform, where Qt draws each window's caption bar with a minimise, maximise and close box
+# whatever the window allows, and the compositor places the windows. Every box of every window
+# is clicked: none may cut the program off the compositor (a maximised window of fixed size breaks
+# its protocol) or leave it with no window to answer; a maximised window comes back as it was;
+# the close boxes do what they do elsewhere; the message box's caption is whole.
+# Usage: native.sh PIPOKICHI [FOLDER-FOR-SCREENSHOTS]
+
+source "$(dirname "$0")/lib.sh"
+E2E_LIMIT=240
+program=${1:?path of the pipokichi executable}
+shots=${2:-$PWD}
+title_caption="図形記憶ゲーム「ピポ吉」"
+
+# Qt's caption bar: 30 px high with a border of 3 px; from the right, 8 px in, the close, maximise
+# and minimise boxes, 18 px wide with 5 px between them.
+readonly bar=30 edge=3
+box_x() { echo $((FRAME_X + FRAME_W - 8 - 9 - 23 * $1)); }  # 0 close, 1 maximise, 2 minimise
+click_box() { click_screen "$(box_x "$1")" $((FRAME_Y + bar / 2)); }
+click_client() { click_screen $((FRAME_X + edge + $1)) $((FRAME_Y + bar + $2)); }
+double_click_client()
+{
+    outer timeout "$E2E_WAIT" xdotool mousemove --sync $((FRAME_X + edge + $1)) $((FRAME_Y + bar + $2)) \
+        click --repeat 2 --delay 80 1 || fail "double click"
+}
+
+# Screens are taken with the pointer still in the bottom right corner, once weston has drawn it
+# there, so that two of them differ only where a window changed.
+screen()  # FILE
+{
+    park_pointer
+    shot_screen "$1"
+    local tries=20
+    until shot_screen "$E2E_WORK/again.png" && same "$1" "$E2E_WORK/again.png"; do
+        ((tries-- > 0)) || break
+        mv "$E2E_WORK/again.png" "$1"
+    done
+}
+as_before() { shot_screen "$E2E_WORK/now.png" && same "$1" "$E2E_WORK/now.png"; }
+settled() { cp "$E2E_WORK/now.png" "$E2E_WORK/last.png" && shot_screen "$E2E_WORK/now.png" && same "$E2E_WORK/last.png" "$E2E_WORK/now.png"; }
+
+# Where weston shows the window with this caption, from its scene graph (weston runs with its
+# debugging interface): sets FRAME_X, FRAME_Y, FRAME_W, FRAME_H; fails when it shows none.
+find_window()  # CAPTION
+{
+    local place
+    place=$(weston-debug scene-graph 2>/dev/null | awk -v want="top-level window '$1' of" '
+        index($0, want) { found = 1; next }
+        found && /position:/ { gsub(/[(),>-]/, " "); print $2, $3, $4 - $2, $5 - $3; exit }')
+    [[ -n $place ]] && read -r FRAME_X FRAME_Y FRAME_W FRAME_H <<<"$place"
+}
+
+# Waits for the window with this caption to be shown and drawn whole.
+new_window()  # CAPTION WHAT
+{
+    wait_until "$2 is shown" find_window "$1"
+    park_pointer
+    shot_screen "$E2E_WORK/now.png"
+    wait_until "$2 is drawn" settled
+    echo "$2: ${FRAME_W}x$FRAME_H at $FRAME_X,$FRAME_Y (placed by weston)"
+}
+
+# After a box that must leave the window as it was: the program is still there, and the screen,
+# after whatever came between, is as before.
+expect_as_before()  # BEFORE WHAT
+{
+    alive_and_as_before() { program_alive "$2" && as_before "$1"; }
+    park_pointer
+    wait_until "the screen is as before $2" alive_and_as_before "$1" "$2"
+}
+
+weston_start
+start_program "$program"
+
+# the title window
+new_window "$title_caption" "title window"
+expect_eq "${FRAME_W}x$FRAME_H" 348x263 "title window's size with Qt's caption bar"
+title_x=$FRAME_X title_y=$FRAME_Y
+cp "$E2E_WORK/now.png" "$E2E_WORK/title.png"
+click_box 1
+expect_as_before "$E2E_WORK/title.png" "the title window's maximise box"
+
+# the About window: its close box is ignored and its maximise box leaves it as it was
+double_click_client 262 108
+new_window "「ピポ吉」について" "About window"
+cp "$E2E_WORK/now.png" "$E2E_WORK/about.png"
+about_x=$FRAME_X about_y=$FRAME_Y about_w=$FRAME_W
+click_box 1
+expect_as_before "$E2E_WORK/about.png" "the About window's maximise box"
+click_box 0
+expect_as_before "$E2E_WORK/about.png" "the About window's close box"
+click_client 128 188 # O K
+expect_as_before "$E2E_WORK/title.png" "the About window's O K"
+
+# the practice window: maximise, then its close box ends the visit
+FRAME_X=$title_x FRAME_Y=$title_y
+click_client 92 68
+new_window "れんしゅうモード" "practice window"
+cp "$E2E_WORK/now.png" "$E2E_WORK/practice.png"
+click_box 1
+expect_as_before "$E2E_WORK/practice.png" "the practice window's maximise box"
+click_box 0
+expect_as_before "$E2E_WORK/title.png" "the practice window's close box"
+
+# the game window: three wrong answers end in the game-over message box
+FRAME_X=$title_x FRAME_Y=$title_y
+click_client 92 124
+new_window "「ピポ吉」ゲーム中・・・" "game window"
+cp "$E2E_WORK/now.png" "$E2E_WORK/game.png"
+game_x=$FRAME_X game_y=$FRAME_Y game_w=$FRAME_W
+click_box 1
+expect_as_before "$E2E_WORK/game.png" "the game window's maximise box"
+click_client 116 24 # ゲームスタート
+outer xdotool mousemove --sync $((game_x + edge + 120)) $((game_y + bar + 456)) click --repeat 3 --delay 300 1
+E2E_WAIT=40 new_window "ピポ吉" "game over message box"
+cp "$E2E_WORK/now.png" "$E2E_WORK/box.png"
+convert "$E2E_WORK/box.png" -crop "${FRAME_W}x$FRAME_H+$FRAME_X+$FRAME_Y" +repage "$shots/wayland-game-over-box.png"
+
+# its caption, "ピポ吉", is centred in the bar and clipped between the icon (22 px, 5 px from the
+# border) and the boxes: its glyphs' ink must be three glyphs wide and touch neither side
+clip_left=$((edge + 5 + 22 + 5)) clip_right=$((FRAME_W - 8 - 3 * 18 - 3 * 5))
+read -r ink_first ink_last < <(convert "$shots/wayland-game-over-box.png" \
+    -crop "$((clip_right - clip_left))x$((bar - 8))+$clip_left+4" +repage -colorspace gray -negate -threshold 50% \
+    -scale 'x1!' -threshold 1% txt:- | awk -F'[,:]' '/#FFFFFF/ { if (first == "") first = $1; last = $1 }
+                                                     END { print first + 0, last + 0 }')
+ink_x=$ink_first ink_w=$((ink_last - ink_first + 1))
+echo "game over message box: caption ink $ink_w px wide, $ink_x px into a clip of $((clip_right - clip_left)) px"
+((ink_w >= 30 && ink_x > 1 && ink_x + ink_w < clip_right - clip_left - 1)) ||
+    fail "the game over message box's caption is cut: ink $ink_w px wide at $ink_x in $((clip_right - clip_left)) px"
+
+click_box 1
+expect_as_before "$E2E_WORK/box.png" "the message box's maximise box"
+click_box 0
+gone() { ! find_window "$1"; }
+wait_until "the message box is gone" gone "ピポ吉"
+program_alive "the message box's close box"
+FRAME_X=$game_x FRAME_Y=$game_y
+click_client 644 24 # おしまい
+expect_as_before "$E2E_WORK/title.png" "the game window's おしまい"
+
+# the title window's close box ends the program
+FRAME_X=$title_x FRAME_Y=$title_y FRAME_W=348
+click_box 0
+wait_program_exit
+expect_eq "$PROGRAM_STATUS" 0 "exit status after the title window's close box"
+! grep -q 'Protocol error' "$E2E_WORK/program.log" || fail "a protocol error"
+echo "PASS: Qt's Wayland platform under weston; screenshots in $shots"
