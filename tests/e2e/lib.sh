@@ -119,12 +119,30 @@ xdo()  # xdotool, bounded in time
     timeout "$E2E_WAIT" xdotool "$@" || fail "xdotool $* failed"
 }
 
+# The visible windows with exactly this caption, one id a line. Status 1: there is none; 2: the
+# search proved nothing, since xdotool gives up with an X error when a window goes away while it
+# walks the window tree, as the program's windows do all the time.
+search_windows()  # CAPTION
+{
+    local found status=0
+    found=$(timeout "$E2E_WAIT" xdotool search --onlyvisible --name "$(caption_pattern "$1")" \
+        2>"$E2E_WORK/search.err") || status=$?
+    if grep -q '^X Error' "$E2E_WORK/search.err"; then
+        return 2
+    fi
+    ((status == 0)) || return 1
+    echo "$found"
+}
+
 # Waits until a visible window has exactly this caption; sets WID, WIN_X, WIN_Y, WIN_W, WIN_H.
 wait_window()  # CAPTION
 {
-    WID=$(timeout "$E2E_WAIT" xdotool search --sync --onlyvisible --name "$(caption_pattern "$1")") ||
-        fail "no window '$1'"
-    WID=${WID%%$'\n'*}
+    local tries=$((E2E_WAIT * 10)) found
+    until found=$(search_windows "$1"); do
+        ((tries-- > 0)) || fail "no window '$1'"
+        sleep 0.1
+    done
+    WID=${found%%$'\n'*}
     local X Y WIDTH HEIGHT SCREEN WINDOW
     eval "$(xdo getwindowgeometry --shell "$WID")"
     WIN_X=$X WIN_Y=$Y WIN_W=$WIDTH WIN_H=$HEIGHT
@@ -132,8 +150,11 @@ wait_window()  # CAPTION
 
 wait_window_gone()  # CAPTION
 {
-    local tries=$((E2E_WAIT * 10))
-    while timeout "$E2E_WAIT" xdotool search --onlyvisible --name "$(caption_pattern "$1")" >/dev/null; do
+    local tries=$((E2E_WAIT * 10)) status
+    while true; do
+        status=0
+        search_windows "$1" >/dev/null || status=$?
+        ((status == 1)) && return
         ((tries-- > 0)) || fail "window '$1' is still there"
         sleep 0.1
     done
