@@ -19,8 +19,9 @@ run_packages=(
 )
 
 # The tests of the real program: an X server of their own (xauth because --no-install-recommends
-# leaves it out of xvfb and xvfb-run needs it), a hand on the mouse, eyes on the screen, a sound
-# server to record what is heard, and the checks of the installed package (lintian as Debian
+# leaves it out of xvfb and xvfb-run needs it), a hand on the mouse, eyes on the screen, the two
+# sound servers families run (PulseAudio, and PipeWire with its session manager, the session bus
+# that wants and its PulseAudio protocol server) to record what is heard, and the checks of the installed package (lintian as Debian
 # runs it, and GTK's icon cache tool for the CMake route's refresh); a window manager
 # (openbox), the X inspection tools, wmctrl for the requests a caption bar's boxes make, and Xlib
 # for the ping client of the desktop tests; a Wayland compositor (weston) with its X server
@@ -30,6 +31,7 @@ run_packages=(
 test_packages=(
   xvfb xauth xdotool imagemagick faketime
   pulseaudio pulseaudio-utils
+  pipewire pipewire-pulse wireplumber dbus-daemon
   desktop-file-utils appstream strace lintian gtk-update-icon-cache
   libx11-dev libxdamage-dev libxtst-dev
   openbox x11-utils wmctrl

@@ -5,7 +5,7 @@
 # for again while it plays starts again from its beginning.
 # Usage: game_sound.sh PATH-OF-game_sound_probe PATH-OF-heard_sounds PATH-OF-sound_call_probe
 set -euo pipefail
-test_name=game_sound
+test_name=game_sound${SOUND_SERVER:+_$SOUND_SERVER}
 probe=${1:?path of game_sound_probe}
 heard_sounds=${2:?path of heard_sounds}
 call_probe=${3:?path of sound_call_probe}

@@ -1,8 +1,11 @@
-# Shared by the sound tests: a private PulseAudio server with a null sink, a recorder of what it
+# Shared by the sound tests: a private sound server with a null sink, a recorder of what it
 # hears, and copies of a probe beside chosen sound files. Source it after setting probe_seconds.
-# Each run has its own runtime folder, so parallel runs never meet.
+# Each run has its own runtime folder, so parallel runs never meet. The server is PulseAudio, or
+# PipeWire with its session manager and its PulseAudio protocol server when SOUND_SERVER is
+# pipewire; the program reaches either through the same client library.
 
 readonly server_seconds=300  # even a killed run leaves no server or listener behind for longer
+readonly sound_server=${SOUND_SERVER:-pulseaudio}
 
 work=$(mktemp -d)
 chmod 700 "$work"
@@ -15,14 +18,14 @@ export QT_QPA_PLATFORM=offscreen LANG=C.UTF-8
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$sound_tests/../../tools/lsan.supp}
 sink=sound_test_$$
 
-server_pid=
-pulseaudio_pid=  # the server itself, under its time limit
+server_pids=    # the time limits the server's processes run under
+protocol_pid=   # the process that answers the PulseAudio protocol
 listener_pid=
 recorder_pid=
 cleanup() {
     local pid
-    [ -z "$pulseaudio_pid" ] || kill -CONT "$pulseaudio_pid" 2>/dev/null || true
-    for pid in $recorder_pid $listener_pid $server_pid; do
+    [ -z "$protocol_pid" ] || kill -CONT "$protocol_pid" 2>/dev/null || true
+    for pid in $recorder_pid $listener_pid $server_pids; do
         kill "$pid" 2>/dev/null || true
     done
     wait 2>/dev/null || true
@@ -46,19 +49,65 @@ wait_until() {
     done
 }
 
-# Stops or resumes the server with a signal.
+# Stops or resumes the server's PulseAudio protocol with a signal.
 signal_server() {
-    kill "-$1" "$pulseaudio_pid"
+    kill "-$1" "$protocol_pid"
+}
+
+server_answers() {
+    HOME=$server_home timeout 2 pactl info >/dev/null 2>&1
+}
+
+# Runs one of the server's programs in the background under the time limit, its output in the
+# server's log; sets started_pid to the program's own process.
+start_server_program() {
+    HOME=$server_home timeout "$server_seconds" "$@" >>"$work/server.log" 2>&1 &
+    server_pids="$server_pids $!"
+    wait_until 5 pgrep -P "$!" >/dev/null || fail "$1 did not start: $(cat "$work/server.log")"
+    started_pid=$(pgrep -P "$!")
+}
+
+start_pulseaudio() {
+    start_server_program pulseaudio --daemonize=no --exit-idle-time=-1 -n --disallow-exit \
+        -L "module-null-sink sink_name=$sink" -L module-native-protocol-unix
+    protocol_pid=$started_pid
+    wait_until 10 server_answers || fail "PulseAudio did not start: $(cat "$work/server.log")"
+}
+
+sink_is_default() {
+    [ "$(HOME=$server_home pactl get-default-sink 2>/dev/null)" = "$sink" ]
+}
+
+# PipeWire's session manager, which links a new stream to the default sink, wants a session bus:
+# the three programs get one of their own. The graph and the null sink run at the sound files'
+# rate in one channel, so that the recording holds the files' samples unchanged, as on
+# PulseAudio, rather than resampled and mixed to stereo and back.
+start_pipewire() {
+    mkdir -p "$server_home/.config/pipewire/pipewire.conf.d"
+    echo 'context.properties = { default.clock.rate = 44100 }' \
+        >"$server_home/.config/pipewire/pipewire.conf.d/rate.conf"
+    start_server_program dbus-daemon --session --nofork --nopidfile --print-address=1
+    wait_until 5 grep -q '^unix:' "$work/server.log" || fail "no session bus: $(cat "$work/server.log")"
+    local DBUS_SESSION_BUS_ADDRESS
+    DBUS_SESSION_BUS_ADDRESS=$(grep -m1 '^unix:' "$work/server.log")
+    export DBUS_SESSION_BUS_ADDRESS
+    start_server_program pipewire
+    wait_until 10 test -S "$XDG_RUNTIME_DIR/pipewire-0" || fail "PipeWire did not start: $(cat "$work/server.log")"
+    start_server_program wireplumber
+    start_server_program pipewire-pulse
+    protocol_pid=$started_pid
+    wait_until 10 server_answers || fail "pipewire-pulse did not start: $(cat "$work/server.log")"
+    HOME=$server_home pactl load-module module-null-sink sink_name="$sink" rate=44100 channels=1 >/dev/null ||
+        fail "PipeWire took no null sink"
+    wait_until 10 sink_is_default || fail "the null sink did not become PipeWire's default"
 }
 
 start_server() {
-    HOME=$server_home timeout "$server_seconds" pulseaudio --daemonize=no --exit-idle-time=-1 -n \
-        --disallow-exit -L "module-null-sink sink_name=$sink" -L module-native-protocol-unix \
-        >"$work/server.log" 2>&1 &
-    server_pid=$!
-    wait_until 10 env HOME="$server_home" timeout 2 pactl info >/dev/null 2>&1 ||
-        fail "PulseAudio did not start: $(cat "$work/server.log")"
-    pulseaudio_pid=$(pgrep -P "$server_pid")
+    case $sound_server in
+        pulseaudio) start_pulseaudio ;;
+        pipewire) start_pipewire ;;
+        *) fail "no such sound server: $sound_server" ;;
+    esac
     # An idle null sink delivers to a new recorder only after about two seconds; while anyone
     # listens it keeps the recorder's short latency, and each recorder starts at once.
     HOME=$server_home timeout "$server_seconds" parec -d "$sink.monitor" --latency-msec=20 \

@@ -4,7 +4,7 @@
 # ends within a second of its last answer.
 # Usage: sound_server_faults.sh PATH-OF-game_sound_probe PATH-OF-heard_sounds
 set -euo pipefail
-test_name=sound_server_faults
+test_name=sound_server_faults${SOUND_SERVER:+_$SOUND_SERVER}
 probe=${1:?path of game_sound_probe}
 heard_sounds=${2:?path of heard_sounds}
 sound_tests=$(cd "$(dirname "$0")" && pwd)
