@@ -28,9 +28,10 @@ ShownWindow WaitForWindow(XScreen& screen, const std::string& what)
     return *window;
 }
 
-Clock::time_point WaitForPaint(XScreen& screen, const ShownWindow& window, const std::string& what)
+Clock::time_point WaitForPaint(XScreen& screen, const ShownWindow& window, const std::string& what,
+                               Milliseconds quiet = kQuiet)
 {
-    const auto painted = screen.CompletePaint(window, kQuiet, Clock::now() + kWindowWait);
+    const auto painted = screen.CompletePaint(window, quiet, Clock::now() + kWindowWait);
     if (!painted)
         throw std::runtime_error("the " + what + " was never drawn completely");
     return *painted;
@@ -98,8 +99,9 @@ StartFigures RunStart(XScreen& screen, const std::string& executable)
         const auto started = Clock::now();
         ChildProcess child({executable});
         const ShownWindow window = WaitForWindow(screen, "window of " + executable);
-        figures.startMs =
-            MillisecondsBetween(started, WaitForPaint(screen, window, "window of " + executable));
+        // They animate and so never fall quiet: their window counts as drawn once every pixel has been.
+        const auto drawn = WaitForPaint(screen, window, "window of " + executable, Milliseconds{0});
+        figures.startMs = MillisecondsBetween(started, drawn);
         figures.peakMegabytes = Megabytes(child.PeakResidentKilobytes());
     }
     // Such a program may have put up more windows meanwhile (a splash, a first-run dialog).

@@ -83,9 +83,14 @@ void XScreen::Take(const XEvent& event, Clock::time_point when)
         drawings_.push_back({when, reinterpret_cast<const XDamageNotifyEvent&>(event).area});
     } else if (event.type == MapNotify && !event.xmap.override_redirect) {
         XWindowAttributes attributes{};
-        if (XGetWindowAttributes(display_, event.xmap.window, &attributes))
-            shown_.push_back(
-                {event.xmap.window, attributes.x, attributes.y, attributes.width, attributes.height, when});
+        if (XGetWindowAttributes(display_, event.xmap.window, &attributes)) {
+            // A window larger than the screen is drawn completely once its part on the screen is.
+            const int width =
+                std::min(attributes.width, DisplayWidth(display_, DefaultScreen(display_)) - attributes.x);
+            const int height =
+                std::min(attributes.height, DisplayHeight(display_, DefaultScreen(display_)) - attributes.y);
+            shown_.push_back({event.xmap.window, attributes.x, attributes.y, width, height, when});
+        }
     } else if (event.type == UnmapNotify) {
         gone_.push_back(event.xunmap.window);
     } else if (event.type == DestroyNotify) {
