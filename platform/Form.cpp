@@ -4,7 +4,7 @@
 #include "platform/Graphics.h"
 #include "platform/PageControl.h"
 #include "platform/PaintBox.h"
-#include "platform/internal/FixedSize.h"
+#include "platform/internal/DrawnCaptionBar.h"
 #include "platform/internal/Native.h"
 #include "platform/internal/ProgramWindows.h"
 #include "platform/internal/QtBridge.h"
@@ -248,7 +248,7 @@ void TForm::Show()
     if (!widget_->CanClose())
         WindowManager::AskForCaptionOnly(*widget_);
     widget_->CentreOnScreen();
-    FixedSize::AnswerMaximise(*widget_);
+    DrawnCaptionBar::AnswerBoxes(*widget_);
     widget_->show();
     widget_->raise();
     widget_->activateWindow();

@@ -1,6 +1,6 @@
 #include "platform/internal/MessageBox.h"
 
-#include "platform/internal/FixedSize.h"
+#include "platform/internal/DrawnCaptionBar.h"
 #include "platform/internal/ProgramWindows.h"
 #include "platform/internal/WindowManager.h"
 
@@ -50,7 +50,7 @@ protected:
     void showEvent(QShowEvent* event) override
     {
         QMessageBox::showEvent(event);
-        FixedSize::AnswerMaximise(*this);
+        DrawnCaptionBar::AnswerBoxes(*this);
         // brought back after a minimise, it stays where the window manager puts it back
         if (!placed_)
             centring_.Centre(*this);

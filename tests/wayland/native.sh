@@ -90,6 +90,10 @@ click_box 1
 expect_as_before "$E2E_WORK/about.png" "the About window's maximise box"
 click_box 0
 expect_as_before "$E2E_WORK/about.png" "the About window's close box"
+# minimised by the compositor, the About window, which has no minimise box, is shown again
+click_box 2
+new_window "「ピポ吉」について" "About window after its minimise box"
+program_alive "the About window's minimise box"
 click_client 128 188 # O K
 expect_as_before "$E2E_WORK/title.png" "the About window's O K"
 
@@ -135,6 +139,15 @@ click_box 0
 gone() { ! find_window "$1"; }
 wait_until "the message box is gone" gone "ピポ吉"
 program_alive "the message box's close box"
+
+# a second game over: minimised by the compositor, the message box ends as by its close box
+FRAME_X=$game_x FRAME_Y=$game_y
+click_client 116 24 # ゲームスタート
+outer xdotool mousemove --sync $((game_x + edge + 120)) $((game_y + bar + 456)) click --repeat 3 --delay 300 1
+E2E_WAIT=40 new_window "ピポ吉" "second game over message box"
+click_box 2
+wait_until "the message box is gone" gone "ピポ吉"
+program_alive "the message box's minimise box"
 FRAME_X=$game_x FRAME_Y=$game_y
 click_client 644 24 # おしまい
 expect_as_before "$E2E_WORK/title.png" "the game window's おしまい"
@@ -145,4 +158,15 @@ click_box 0
 wait_program_exit
 expect_eq "$PROGRAM_STATUS" 0 "exit status after the title window's close box"
 ! grep -q 'Protocol error' "$E2E_WORK/program.log" || fail "a protocol error"
+
+# once more: the practice window's minimise box takes the title window with it, so that no window
+# waits in sight for a hidden one; the compositor's own task list brings them back
+start_program "$program"
+new_window "$title_caption" "title window"
+click_client 92 68
+new_window "れんしゅうモード" "practice window"
+click_box 2
+none_shown() { ! find_window "$title_caption" && ! find_window "れんしゅうモード"; }
+wait_until "the program's windows are minimised together" none_shown
+program_alive "the practice window's minimise box"
 echo "PASS: Qt's Wayland platform under weston; screenshots in $shots"
