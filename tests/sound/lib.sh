@@ -81,10 +81,12 @@ sink_is_default() {
 # PipeWire's session manager, which links a new stream to the default sink, wants a session bus:
 # the three programs get one of their own. The graph and the null sink run at the sound files'
 # rate in one channel, so that the recording holds the files' samples unchanged, as on
-# PulseAudio, rather than resampled and mixed to stereo and back.
+# PulseAudio, rather than resampled and mixed to stereo and back. The graph's cycle is at least
+# 46 ms: with the machine busy with other tests, a 20 ms cycle missed now and then cut a gap into
+# what the null sink passes on.
 start_pipewire() {
     mkdir -p "$server_home/.config/pipewire/pipewire.conf.d"
-    echo 'context.properties = { default.clock.rate = 44100 }' \
+    echo 'context.properties = { default.clock.rate = 44100 default.clock.min-quantum = 2048 }' \
         >"$server_home/.config/pipewire/pipewire.conf.d/rate.conf"
     start_server_program dbus-daemon --session --nofork --nopidfile --print-address=1
     wait_until 5 grep -q '^unix:' "$work/server.log" || fail "no session bus: $(cat "$work/server.log")"
