@@ -3,8 +3,10 @@
 # platform, where Qt draws each window's caption bar with a minimise, maximise and close box
 # whatever the window allows, and the compositor places the windows. Every box of every window
 # is clicked: none may cut the program off the compositor (a maximised window of fixed size breaks
-# its protocol) or leave it with no window to answer; a maximised window comes back as it was;
-# the close boxes do what they do elsewhere; the message box's caption is whole.
+# its protocol) or leave it with no window to answer: a maximised window comes back as it was, the
+# About window comes back from a minimise, a message box ends, a window with a minimise box takes
+# the others with it; the close boxes do what they do elsewhere; the message box's caption is
+# whole. Windows are found in weston's scene graph.
 # Usage: native.sh PIPOKICHI [FOLDER-FOR-SCREENSHOTS]
 
 source "$(dirname "$0")/lib.sh"
@@ -148,9 +150,9 @@ E2E_WAIT=40 new_window "ピポ吉" "second game over message box"
 click_box 2
 wait_until "the message box is gone" gone "ピポ吉"
 program_alive "the message box's minimise box"
-FRAME_X=$game_x FRAME_Y=$game_y
-click_client 644 24 # おしまい
-expect_as_before "$E2E_WORK/title.png" "the game window's おしまい"
+FRAME_X=$game_x FRAME_Y=$game_y FRAME_W=$game_w
+click_box 0
+expect_as_before "$E2E_WORK/title.png" "the game window's close box"
 
 # the title window's close box ends the program
 FRAME_X=$title_x FRAME_Y=$title_y FRAME_W=348
@@ -169,4 +171,14 @@ click_box 2
 none_shown() { ! find_window "$title_caption" && ! find_window "れんしゅうモード"; }
 wait_until "the program's windows are minimised together" none_shown
 program_alive "the practice window's minimise box"
+kill "$PROGRAM_PID"
+wait "$PROGRAM_PID" 2>/dev/null || true
+
+# and the title window's minimise box hides it, the program still there
+start_program "$program"
+new_window "$title_caption" "title window"
+click_box 2
+title_hidden() { ! find_window "$title_caption"; }
+wait_until "the title window is minimised" title_hidden
+program_alive "the title window's minimise box"
 echo "PASS: Qt's Wayland platform under weston; screenshots in $shots"

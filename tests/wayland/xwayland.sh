@@ -151,9 +151,10 @@ convert "$E2E_WORK/screen.png" -crop "${FRAME_W}x$FRAME_H+$FRAME_X+$FRAME_Y" +re
 click_close_box
 wait_window_gone "ピポ吉"
 program_alive "the message box's close box"
-WIN_X=$game_x WIN_Y=$game_y
-click_win 644 24 # おしまい
+WID=$game
+click_close_box
 wait_window_gone "$game_caption"
+program_alive "the game window's close box"
 
 # the title window's close box ends the program
 wait_until "the title window is active again" active "$title"
