@@ -5,6 +5,7 @@
 #include "platform/internal/Native.h"
 #include "platform/internal/PlatformChoice.h"
 #include "platform/internal/QtBridge.h"
+#include "platform/internal/TerminalText.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -56,12 +57,14 @@ std::vector<HeldMessage> heldMessages;
 // package that brings it where we know it, and keeps Qt's own words.
 constexpr char kPluginNotFound[] = "Could not find the Qt platform plugin \"";
 
-QString OnOneLine(QString text)
+// Qt's words may quote the environment or a file (a plugin asked for, a folder's name): they go
+// out escaped, so that nothing in them acts on the terminal or breaks the line.
+QString Shown(const QString& text) { return QString::fromLatin1(ShownOnTerminal(text.toStdString())); }
+
+void ShowQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    for (QChar& c : text)
-        if (c.category() == QChar::Other_Control)
-            c = u' ';
-    return text.simplified();  // a path in Qt's words may hold any character
+    std::fprintf(stderr, "%s\n",
+                 ShownOnTerminal(qFormatLogMessage(type, context, message).toStdString()).c_str());
 }
 
 QString PackageOf(const QString& plugin)
@@ -77,9 +80,9 @@ QString MissingPluginLine()
         if (!held.text.startsWith(QLatin1String(kPluginNotFound)))
             continue;
         const QString plugin = held.text.section(u'"', 1, 1);
-        missing
-            << QStringLiteral("The Qt platform plugin \"%1\" is missing%2.").arg(plugin, PackageOf(plugin));
-        reasons << OnOneLine(held.text);
+        missing << QStringLiteral("The Qt platform plugin \"%1\" is missing%2.")
+                       .arg(Shown(plugin), PackageOf(plugin));
+        reasons << Shown(held.text);
     }
     if (missing.isEmpty())
         return {};
@@ -100,9 +103,9 @@ void StartMessage(QtMsgType type, const QMessageLogContext& context, const QStri
 std::unique_ptr<QApplication> StartQt()
 {
     ChoosePlatform();
-    const QtMessageHandler previous = qInstallMessageHandler(StartMessage);
+    qInstallMessageHandler(StartMessage);
     auto application = std::make_unique<QApplication>(argumentCount, arguments);
-    qInstallMessageHandler(previous);
+    qInstallMessageHandler(ShowQtMessage);
     for (const HeldMessage& held : std::exchange(heldMessages, {})) {
         const QMessageLogContext context(nullptr, 0, nullptr, held.category.constData());
         qt_message_output(held.type, context, held.text);

@@ -13,6 +13,9 @@ readonly no_display='ピポ吉: 画面（ディスプレイ）を開けないの
 readonly no_plugin='ピポ吉: 画面を開くための部品が入っていないので起動できません。'
 readonly no_wayland="$no_plugin The Qt platform plugin \"wayland\" is missing (install qt6-wayland). Qt says: Could not find the Qt platform plugin \"wayland\" in \"\""
 readonly no_such="$no_plugin The Qt platform plugin \"nonesuch\" is missing. Qt says: Could not find the Qt platform plugin \"nonesuch\" in \"\""
+# A name from the environment is shown escaped: a clear-screen sequence must not act (Qt takes
+# the name in lower case).
+readonly no_odd="$no_plugin The Qt platform plugin \"odd\\x1b[2j\" is missing. Qt says: Could not find the Qt platform plugin \"odd\\x1b[2j\" in \"\""
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -65,6 +68,7 @@ start_without_display display-without-server       "$no_display" "$program" DISP
 start_without_display wayland-without-compositor   "$no_display" "$program" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-nowhere
 start_without_display wayland-session-no-compositor "$no_display" "$program" WAYLAND_DISPLAY=wayland-nowhere DISPLAY=":$dead_display"
 start_without_display platform-not-installed       "$no_such"    "$program" QT_QPA_PLATFORM=nonesuch
+start_without_display platform-named-with-escape   "$no_odd"     "$program" QT_QPA_PLATFORM=$'odd\e[2j'
 start_without_display wayland-plugin-asked-missing "$no_wayland" "$without_wayland/pipokichi" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-0
 start_without_display wayland-session-plugin-missing "$no_wayland" "$without_wayland/pipokichi" WAYLAND_DISPLAY=wayland-0
 
