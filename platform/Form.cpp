@@ -247,6 +247,7 @@ void TForm::Show()
     ChainTabOrder();
     if (!widget_->CanClose())
         WindowManager::AskForCaptionOnly(*widget_);
+    WindowManager::BeforeShowing(*widget_);
     widget_->CentreOnScreen();
     DrawnCaptionBar::AnswerBoxes(*widget_);
     widget_->show();

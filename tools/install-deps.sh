@@ -24,10 +24,12 @@ run_packages=(
 # that wants and its PulseAudio protocol server) to record what is heard, and the checks of the installed package (lintian as Debian
 # runs it, and GTK's icon cache tool for the CMake route's refresh); a window manager
 # (openbox), the X inspection tools, wmctrl for the requests a caption bar's boxes make, and Xlib
-# for the ping client of the desktop tests; a Wayland compositor (weston) with its X server
-# (xwayland) and Qt's Wayland platform, for the Wayland tests; clang-format, which checks the tree
-# stays formatted; inotify-tools, to see that a session opens no file of the home folder or /tmp
-# for writing.
+# for the ping client of the desktop tests; the window managers of the families' desktops the
+# desktop tests also run under (MATE's and GNOME Flashback's metacity, Xfce's xfwm4 with its
+# settings daemon, GNOME's mutter), with the session bus some of them need; a Wayland compositor
+# (weston) with its X server (xwayland) and Qt's Wayland platform, for the Wayland tests;
+# clang-format, which checks the tree stays formatted; inotify-tools, to see that a session opens
+# no file of the home folder or /tmp for writing.
 test_packages=(
   xvfb xauth xdotool imagemagick faketime
   pulseaudio pulseaudio-utils
@@ -35,6 +37,7 @@ test_packages=(
   desktop-file-utils appstream strace lintian gtk-update-icon-cache
   libx11-dev libxdamage-dev libxtst-dev
   openbox x11-utils wmctrl
+  metacity xfwm4 xfconf mutter dbus-x11
   weston xwayland qt6-wayland
   clang-format inotify-tools
 )

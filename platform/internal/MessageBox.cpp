@@ -51,6 +51,7 @@ protected:
     {
         QMessageBox::showEvent(event);
         DrawnCaptionBar::AnswerBoxes(*this);
+        WindowManager::BeforeShowing(*this);
         // brought back after a minimise, it stays where the window manager puts it back
         if (!placed_)
             centring_.Centre(*this);

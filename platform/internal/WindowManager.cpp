@@ -1,8 +1,10 @@
 #include "platform/internal/WindowManager.h"
 
 #include <xcb/xcb.h>
+#include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -11,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <set>
 #include <string>
 #include <thread>
 #include <utility>
@@ -22,6 +25,10 @@ using namespace std::chrono_literals;
 
 // the value of WM_STATE of a minimised window
 constexpr std::uint32_t kIconicState = 3;
+
+// A window manager asked to unroll a window while it is still rolling it up may leave the frame
+// rolled up (metacity does); it is asked once it is done.
+constexpr auto kRollUpTime = 200ms;
 
 // A window manager sets the frame's widths at once when asked; one that never answers costs
 // this much once per showing.
@@ -96,6 +103,93 @@ void SendToWindowManager(xcb_connection_t* connection, xcb_window_t window, xcb_
     xcb_send_event(connection, 0, RootOf(connection),
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&event));
+    xcb_flush(connection);
+}
+
+// _NET_WM_STATE requests: remove or add a state
+constexpr std::uint32_t kRemoveState = 0;
+// ... asked for by an application
+constexpr std::uint32_t kFromApplication = 1;
+
+void AskToRemoveState(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t state)
+{
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = Atom(connection, "_NET_WM_STATE");
+    event.data.data32[0] = kRemoveState;
+    event.data.data32[1] = state;
+    event.data.data32[3] = kFromApplication;
+    xcb_send_event(connection, 0, RootOf(connection),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(connection);
+}
+
+// Sees the window manager change the states of the program's windows, and unrolls a window it
+// has rolled up. Some window managers mark a rolled-up window minimised as well; the toolkit
+// would take that for a minimise and the program would go to the taskbar with it, so the marks
+// of a rolled-up window are not passed on.
+class StateWatch : public QAbstractNativeEventFilter {
+public:
+    explicit StateWatch(xcb_connection_t* connection)
+        : connection_(connection),
+          wmState_(Atom(connection, "WM_STATE")),
+          netWmState_(Atom(connection, "_NET_WM_STATE")),
+          shaded_(Atom(connection, "_NET_WM_STATE_SHADED"))
+    {
+    }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & ~0x80) != XCB_PROPERTY_NOTIFY)
+            return false;
+        const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
+        if (change->atom != wmState_ && change->atom != netWmState_)
+            return false;
+        const auto states = Property(connection_, change->window, netWmState_, XCB_ATOM_ATOM);
+        if (std::find(states.begin(), states.end(), shaded_) == states.end())
+            return false;
+        const xcb_window_t window = change->window;
+        if (unrolling_.insert(window).second)
+            QTimer::singleShot(kRollUpTime, qGuiApp, [this, window] {
+                unrolling_.erase(window);
+                AskToRemoveState(connection_, window, shaded_);
+            });
+        return true;
+    }
+
+private:
+    xcb_connection_t* connection_;
+    xcb_atom_t wmState_;
+    xcb_atom_t netWmState_;
+    xcb_atom_t shaded_;
+    std::set<xcb_window_t> unrolling_;
+};
+
+void WatchStates(xcb_connection_t* connection)
+{
+    static StateWatch* watch = nullptr;
+    if (watch)
+        return;
+    watch = new StateWatch(connection);
+    qGuiApp->installNativeEventFilter(watch);
+    // it lives as long as the connection, to the end of the program
+}
+
+void AskToBeLeftOffTaskbar(xcb_connection_t* connection, xcb_window_t window)
+{
+    const xcb_atom_t state = Atom(connection, "_NET_WM_STATE");
+    const xcb_atom_t skipTaskbar = Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
+    const auto states = Property(connection, window, state, XCB_ATOM_ATOM);
+    if (std::find(states.begin(), states.end(), skipTaskbar) != states.end())
+        return;
+    // the toolkit keeps the states it finds on a window it maps, adding its own
+    xcb_change_property(connection, XCB_PROP_MODE_APPEND, window, state, XCB_ATOM_ATOM, 32, 1, &skipTaskbar);
     xcb_flush(connection);
 }
 
@@ -186,6 +280,16 @@ bool CentredByFrame::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return false;
+}
+
+void BeforeShowing(QWidget& window)
+{
+    xcb_connection_t* connection = Connection();
+    if (!connection)
+        return;
+    WatchStates(connection);
+    if (window.windowType() == Qt::Dialog)
+        AskToBeLeftOffTaskbar(connection, IdOf(window));
 }
 
 void AskForCaptionOnly(QWidget& window)

@@ -36,6 +36,14 @@ private:
     QMargins centredWith_;
 };
 
+// Asks the window manager for what every shown window of the program needs, before it is on the
+// screen: a dialog is left off the taskbar, where the program has one entry, its main window's
+// (some window managers give dialogs entries of their own unless asked); and no window of the
+// program stays rolled up to its caption bar, which would hide its buttons and, for the window
+// of a visit, leave the program without a way on: window managers offer the roll-up whatever a
+// window asks for, so a window is unrolled as soon as it has been rolled up.
+void BeforeShowing(QWidget& window);
+
 // A caption bar with the title alone: no icon, no menu, no minimise, maximise or close box; the
 // window can be moved but not resized. Call it after the window exists and before it is shown.
 void AskForCaptionOnly(QWidget& window);
