@@ -31,17 +31,28 @@ WM_PID=
 
 # Starts one of the window managers above and waits until it manages the screen: it has named
 # itself on the root window, on a window of its own. Settings it writes go to a home of its own.
+# One that gives up at once (on a loaded machine openbox has failed to open a display that was
+# there) is started again.
 start_window_manager()  # NAME
 {
-    local command=${WINDOW_MANAGER_COMMAND[$1]:-}
+    local command=${WINDOW_MANAGER_COMMAND[$1]:-} attempt tries
     [[ -n $command ]] || fail "no window manager named '$1'"
     mkdir -p "$E2E_WORK/wm-home"
-    HOME=$E2E_WORK/wm-home XDG_CONFIG_HOME=$E2E_WORK/wm-home/.config XDG_DATA_HOME=$E2E_WORK/wm-home/.local/share \
-        $command >"$E2E_WORK/$1.log" 2>&1 &
-    WM_PID=$!
     wm_named() { [[ $(xprop -id "$(xprop -root _NET_SUPPORTING_WM_CHECK | sed -n 's/.*# //p')" _NET_WM_NAME \
         2>/dev/null) == *'= "'* ]]; }
-    wait_until "$1 manages the screen" wm_named
+    for attempt in 1 2 3; do
+        HOME=$E2E_WORK/wm-home XDG_CONFIG_HOME=$E2E_WORK/wm-home/.config XDG_DATA_HOME=$E2E_WORK/wm-home/.local/share \
+            $command >"$E2E_WORK/$1.log" 2>&1 &
+        WM_PID=$!
+        tries=$((E2E_WAIT * 20))
+        until wm_named; do
+            kill -0 "$WM_PID" 2>/dev/null || break
+            ((tries-- > 0)) || fail "$1 did not take the screen: $(cat "$E2E_WORK/$1.log")"
+            sleep 0.05
+        done
+        wm_named && return 0
+    done
+    fail "$1 did not start: $(cat "$E2E_WORK/$1.log")"
 }
 
 stop_window_manager()
