@@ -34,6 +34,9 @@ constexpr auto kRollUpTime = 200ms;
 // this much once per showing.
 constexpr auto kFrameReportPatience = 200ms;
 
+// the frame the window manager told of last, for any window
+QMargins lastTold;
+
 xcb_connection_t* Connection()
 {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
@@ -193,13 +196,49 @@ void AskToBeLeftOffTaskbar(xcb_connection_t* connection, xcb_window_t window)
     xcb_flush(connection);
 }
 
+// The screen in the X server's pixels: the toolkit's figures for it are in its own pixels,
+// which are the server's divided by the scale and rounded.
+QRect ServerScreen(xcb_connection_t* connection, const QScreen& screen)
+{
+    if (QGuiApplication::screens().size() == 1) {
+        const xcb_screen_t* root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+        return QRect(0, 0, root->width_in_pixels, root->height_in_pixels);
+    }
+    const QRect geometry = screen.geometry();
+    return QRect(geometry.topLeft(), geometry.size() * screen.devicePixelRatio());
+}
+
+QPoint CentredClient(const QRect& screen, const QSize& client, const QMargins& frame)
+{
+    const QSize outer = client.grownBy(frame);
+    return QPoint(screen.x() + (screen.width() - outer.width()) / 2 + frame.left(),
+                  screen.y() + (screen.height() - outer.height()) / 2 + frame.top());
+}
+
+// The frame's widths are the window manager's, in the X server's pixels. On a scaled screen the
+// window is placed in those pixels too, since the toolkit's own would put it off centre by up to
+// a scaled pixel; the toolkit is given the place it rounds to first, and learns the exact one
+// from the X server.
 void CentreFrameOnScreen(QWidget& window, const QMargins& frame)
 {
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QSize outer = window.size().grownBy(frame);
-    const QPoint client(screen.x() + (screen.width() - outer.width()) / 2 + frame.left(),
-                        screen.y() + (screen.height() - outer.height()) / 2 + frame.top());
-    window.setGeometry(QRect(client, window.size()));
+    const QScreen& screen = *QGuiApplication::primaryScreen();
+    const qreal scale = window.devicePixelRatioF();
+    const QMargins scaledFrame(qRound(frame.left() / scale), qRound(frame.top() / scale),
+                               qRound(frame.right() / scale), qRound(frame.bottom() / scale));
+    const QRect rounded(CentredClient(screen.geometry(), window.size(), scaledFrame), window.size());
+    window.setGeometry(rounded);
+    xcb_connection_t* connection = Connection();
+    if (!connection || !window.internalWinId())
+        return;
+    // the toolkit would otherwise send its place only as the window is shown, after the exact one
+    window.windowHandle()->setGeometry(rounded);
+    const xcb_window_t id = IdOf(window);
+    // the size the toolkit gives the window on the screen, which it may not have been given yet
+    const QPoint client = CentredClient(ServerScreen(connection, screen), window.size() * scale, frame);
+    const std::array<std::uint32_t, 2> place{static_cast<std::uint32_t>(client.x()),
+                                             static_cast<std::uint32_t>(client.y())};
+    xcb_configure_window(connection, id, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, place.data());
+    xcb_flush(connection);
 }
 
 }  // namespace
@@ -252,32 +291,45 @@ bool IsMinimised(const QWindow& window)
     return !values.empty() && values[0] == kIconicState;
 }
 
-// A window manager that tells only later gets the frame it gave last time meanwhile.
+// A window manager that tells only later gets the frame it gave last time meanwhile, or, for a
+// window shown for the first time, the frame it gave the window shown before.
 void CentredByFrame::Centre(QWidget& window)
 {
+    const QMargins guess = toldBefore_.value_or(lastTold);
     // weston's window manager for XWayland puts a window where it was created, whatever the
     // client asks later, and tells no frame
     if (!window.internalWinId())
-        CentreFrameOnScreen(window, centredWith_);
+        CentreFrameOnScreen(window, guess);
     window.createWinId();
-    QWindow* native = window.windowHandle();
-    const auto told = FrameExtents(window, !native->isExposed());
-    centredWith_ = told.value_or(centredWith_);
-    CentreFrameOnScreen(window, centredWith_);
-    if (!told) {
-        window_ = &window;
-        native->installEventFilter(this);
+    toldBefore_ = FrameExtents(window, !window.windowHandle()->isExposed());
+    CentreFrameOnScreen(window, toldBefore_.value_or(guess));
+    if (toldBefore_) {
+        lastTold = *toldBefore_;
+    } else {
+        waiting_ = &window;
+        centredWith_ = guess;
+        qGuiApp->installNativeEventFilter(this);
     }
 }
 
-bool CentredByFrame::eventFilter(QObject* watched, QEvent* event)
+bool CentredByFrame::nativeEventFilter(const QByteArray& type, void* message, qintptr*)
 {
-    if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
-        watched->removeEventFilter(this);
-        if (const auto frame = FrameExtents(*window_, false); frame && *frame != centredWith_) {
-            centredWith_ = *frame;
-            CentreFrameOnScreen(*window_, centredWith_);
-        }
+    if (!waiting_ || type != "xcb_generic_event_t")
+        return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & ~0x80) != XCB_PROPERTY_NOTIFY)
+        return false;
+    const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
+    if (change->window != waiting_->internalWinId() ||
+        change->atom != Atom(Connection(), "_NET_FRAME_EXTENTS"))
+        return false;
+    QWidget& window = *std::exchange(waiting_, nullptr);
+    qGuiApp->removeNativeEventFilter(this);
+    toldBefore_ = FrameExtents(window, false);
+    if (toldBefore_) {
+        lastTold = *toldBefore_;
+        if (*toldBefore_ != centredWith_)
+            CentreFrameOnScreen(window, *toldBefore_);
     }
     return false;
 }

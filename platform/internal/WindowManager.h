@@ -3,8 +3,8 @@
 // layer's own sources. On X11 it speaks the window-manager conventions; elsewhere (Wayland, the
 // offscreen platform) a window's place is the compositor's business and these do nothing.
 
+#include <QAbstractNativeEventFilter>
 #include <QMargins>
-#include <QObject>
 #include <optional>
 
 class QWidget;
@@ -23,17 +23,17 @@ bool IsMinimised(const QWindow& window);
 
 // Keeps a top-level window's frame, caption bar included, centred on the screen. Centre is
 // called before the window is on the screen; a window manager that tells the frame's widths
-// only once the window is up has it centred again when it first appears, by the frame told.
-class CentredByFrame : public QObject {
+// only once the window is up has it centred again as soon as it tells them.
+class CentredByFrame : public QAbstractNativeEventFilter {
 public:
     void Centre(QWidget& window);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
 
 private:
-    QWidget* window_ = nullptr;
-    QMargins centredWith_;
+    std::optional<QMargins> toldBefore_;
+    QWidget* waiting_ = nullptr;  // to be told its frame
+    QMargins centredWith_;        // meanwhile
 };
 
 // Asks the window manager for what every shown window of the program needs, before it is on the
