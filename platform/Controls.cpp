@@ -61,6 +61,17 @@ private:
     TImage& control_;
 };
 
+// The outermost pixel-wide ring of the area, the bottom and right edges over the top and left
+// ones at the corners. Filled rather than drawn with a pen, whose one-pixel line lies half a
+// pixel inside and, on a scaled screen, leaves the screen's outermost pixels unpainted.
+void FillEdges(QPainter& painter, const QRect& area, const QColor& topLeft, const QColor& bottomRight)
+{
+    painter.fillRect(QRect(area.left(), area.top(), area.width(), 1), topLeft);
+    painter.fillRect(QRect(area.left(), area.top(), 1, area.height()), topLeft);
+    painter.fillRect(QRect(area.left(), area.bottom(), area.width(), 1), bottomRight);
+    painter.fillRect(QRect(area.right(), area.top(), 1, area.height()), bottomRight);
+}
+
 void DrawBevel(QPainter& painter, QRect& area, TBevelCut cut, int width)
 {
     if (cut == TBevelCut::bvNone)
@@ -70,12 +81,7 @@ void DrawBevel(QPainter& painter, QRect& area, TBevelCut cut, int width)
     const QColor topLeft = cut == TBevelCut::bvRaised ? light : dark;
     const QColor bottomRight = cut == TBevelCut::bvRaised ? dark : light;
     for (int i = 0; i < width; ++i) {
-        painter.setPen(topLeft);
-        painter.drawLine(area.topLeft(), area.topRight());
-        painter.drawLine(area.topLeft(), area.bottomLeft());
-        painter.setPen(bottomRight);
-        painter.drawLine(area.bottomLeft(), area.bottomRight());
-        painter.drawLine(area.topRight(), area.bottomRight());
+        FillEdges(painter, area, topLeft, bottomRight);
         area.adjust(1, 1, -1, -1);
     }
 }
@@ -92,8 +98,7 @@ protected:
         painter.fillRect(rect(), ToQColor(look.color));
         QRect area = rect();
         if (look.border == TBorderStyle::bsSingle) {
-            painter.setPen(Qt::black);
-            painter.drawRect(area.adjusted(0, 0, -1, -1));
+            FillEdges(painter, area, Qt::black, Qt::black);
             area.adjust(1, 1, -1, -1);
         }
         DrawBevel(painter, area, look.outer, look.bevelWidth);
