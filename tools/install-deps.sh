@@ -26,10 +26,10 @@ run_packages=(
 # (openbox), the X inspection tools, wmctrl for the requests a caption bar's boxes make, and Xlib
 # for the ping client of the desktop tests; the window managers of the families' desktops the
 # desktop tests also run under (MATE's and GNOME Flashback's metacity, Xfce's xfwm4 with its
-# settings daemon, GNOME's mutter), with the session bus some of them need; a Wayland compositor
-# (weston) with its X server (xwayland) and Qt's Wayland platform, for the Wayland tests;
-# clang-format, which checks the tree stays formatted; inotify-tools, to see that a session opens
-# no file of the home folder or /tmp for writing.
+# settings daemon, GNOME's mutter, KDE's kwin with its usual caption bar), with the session bus
+# some of them need; a Wayland compositor (weston) with its X server (xwayland) and Qt's Wayland
+# platform, for the Wayland tests; clang-format, which checks the tree stays formatted;
+# inotify-tools, to see that a session opens no file of the home folder or /tmp for writing.
 test_packages=(
   xvfb xauth xdotool imagemagick faketime
   pulseaudio pulseaudio-utils
@@ -37,7 +37,7 @@ test_packages=(
   desktop-file-utils appstream strace lintian gtk-update-icon-cache
   libx11-dev libxdamage-dev libxtst-dev
   openbox x11-utils wmctrl
-  metacity xfwm4 xfconf mutter dbus-x11
+  metacity xfwm4 xfconf mutter kwin-x11 kwin-style-breeze dbus-x11
   weston xwayland qt6-wayland
   clang-format inotify-tools
 )

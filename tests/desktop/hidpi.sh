@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# The problem face on high-resolution screens (Qt's scale factor 1, 1.5 and 2 under Xvfb): at 2
-# the face shows the detail of the full part pictures, as the pictures scaled straight to 2x do,
-# not a face drawn at 1x and blown up; at 1.5 and 2 no rows or columns come out doubled as from
-# a blown-up drawing; at 1 the face is the parts scaled to 0.4.
+# The program on high-resolution screens (Qt's scale factor 1, 1.25, 1.5 and 2 under Xvfb and
+# openbox): every window's frame centred on the screen to half a screen pixel; the board's raised
+# edge painted to the board's outermost screen pixels; at 2 the problem face shows the detail of
+# the full part pictures, as the pictures scaled straight to 2x do, not a face drawn at 1x and
+# blown up; at 1.5 and 2 no rows or columns come out doubled as from a blown-up drawing; at 1 the
+# face is the parts scaled to 0.4.
 # Usage: hidpi.sh PIPOKICHI [FOLDER-FOR-SCREENSHOTS]
 
 source "$(dirname "$0")/lib.sh"
@@ -62,13 +64,54 @@ compare_parts()  # FILE
     done
 }
 
+# The window of the last wait_window: its frame centred to half a screen pixel.
+expect_centred_exactly()  # WHAT
+{
+    frame_centred || true
+    echo "scale $scale: $1: frame ${FRAME_W}x$FRAME_H at $FRAME_X,$FRAME_Y, $(awk -v o="$FRAME_OFF" \
+        'BEGIN { print o / 2 }') px off centre"
+    ((FRAME_OFF <= 1)) || fail "scale $scale: $1 is off centre"
+}
+
+# The board's right and bottom edges are dark down to the board's last screen column and row,
+# where the white board would show if the edge were painted half a pixel inside.
+expect_board_edges()  # FILE
+{
+    local right=$(($(round $((12 + 211))) - 1)) bottom=$(($(round $((200 + 219))) - 1)) side x y edge inside
+    for side in "$right $(at 300)" "$(at 100) $bottom"; do
+        read -r x y <<<"$side"
+        edge=$(pixel "$1" "$x" "$y")
+        inside=$(pixel "$1" "$((x - (x == right ? 4 : 0)))" "$((y - (y == bottom ? 4 : 0)))")
+        echo "scale $scale: board edge at $x,$y is $edge, the board inside $inside"
+        [[ $edge != "$inside" ]] || fail "scale $scale: the board's edge leaves its outermost pixel at $x,$y unpainted"
+    done
+}
+round() { awk -v v="$1" -v s="$scale" 'BEGIN { print int(v * s + 0.5) }'; }
+
 e2e_start
-for scale in 1 1.5 2; do
+start_window_manager openbox
+for scale in 1 1.25 1.5 2; do
     QT_SCALE_FACTOR=$scale start_program "$program"
     wait_window "図形記憶ゲーム「ピポ吉」"
-    click_at "$(at 92)" "$(at 124)"  # ゲームスタート
+    expect_centred_exactly "title window"
+    title=$WID title_x=$WIN_X title_y=$WIN_Y
+    xdo mousemove --sync $((title_x + $(at 250))) $((title_y + $(at 100)))
+    xdo mousemove --sync $((title_x + $(at 260))) $((title_y + $(at 108))) click --repeat 2 --delay 80 1
+    wait_window "「ピポ吉」について"
+    expect_centred_exactly "About window"
+    xdo key Return
+    wait_window_gone "「ピポ吉」について"
+    wait_until "the title window takes input again" active "$title"
+    xdo mousemove --sync $((title_x + $(at 92))) $((title_y + $(at 68))) click 1  # れんしゅう
+    wait_window "れんしゅうモード"
+    expect_centred_exactly "practice window"
+    click_at "$(at 108)" "$(at 408)"  # おわり
+    wait_window_gone "れんしゅうモード"
+    wait_until "the title window takes input again" active "$title"
+    xdo mousemove --sync $((title_x + $(at 92))) $((title_y + $(at 124))) click 1  # ゲームスタート
     wait_window "「ピポ吉」ゲーム中・・・"
-    expect_eq "${WIN_W}x$WIN_H" "$(at 702)x$(at 482)" "game window at scale $scale"
+    expect_centred_exactly "game window"
+    expect_eq "${WIN_W}x$WIN_H" "$(round 702)x$(round 482)" "game window at scale $scale"
     click_at "$(at 116)" "$(at 24)"  # ゲームスタート in the game window: a face for 3 s
     move_mouse_away
     rm -f "$E2E_WORK/probe.png"
@@ -77,6 +120,8 @@ for scale in 1 1.5 2; do
     kill "$PROGRAM_PID"
     wait "$PROGRAM_PID" 2>/dev/null || true
     PROGRAM_PID=
+    expect_board_edges "$shots/hidpi-$scale.png"
+    [[ $scale == 1.25 ]] && continue  # the face is compared at whole scales and at 1.5
 
     shot=$shots/hidpi-$scale.png
     # at 1.5 the parts' edges fall between screen pixels, so only whole scales compare to the pixel
