@@ -228,7 +228,9 @@ void CentreFrameOnScreen(QWidget& window, const QMargins& frame)
     const QRect rounded(CentredClient(screen.geometry(), window.size(), scaledFrame), window.size());
     window.setGeometry(rounded);
     xcb_connection_t* connection = Connection();
-    if (!connection || !window.internalWinId())
+    // unscaled, the toolkit's pixels are the X server's (and weston's window manager for XWayland,
+    // which takes a window's place from its creation, is not told it again)
+    if (!connection || !window.internalWinId() || scale == 1)
         return;
     // the toolkit would otherwise send its place only as the window is shown, after the exact one
     window.windowHandle()->setGeometry(rounded);
