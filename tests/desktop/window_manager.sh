@@ -57,7 +57,7 @@ press_caption_boxes()  # WINDOW TOP WHAT
         xdo windowminimize "$window"
         if wait_until_quietly "$what minimised" is_state "$window" Iconic; then
             effect="minimised"
-            is_state "$top" Iconic || fail "$what: minimised alone, leaving $(hex_id "$top") up"
+            wait_until "$what: the program goes to the taskbar together" is_state "$top" Iconic
             xdo windowactivate "$title"
             wait_until "$what back from the taskbar" is_state "$top" Normal
             effect+=", back with the program"
