@@ -25,8 +25,8 @@ public:
         connect(native, &QWindow::windowStateChanged, this, [this](Qt::WindowState state) {
             if (state & (Qt::WindowMaximized | Qt::WindowFullScreen))
                 FreeSize();
-            else if (state & Qt::WindowMinimized)
-                QTimer::singleShot(0, this, [this] { Minimised(); });
+            else if ((state & Qt::WindowMinimized) && !minimisingProgram)
+                Minimised();
         });
     }
 
@@ -53,18 +53,11 @@ private:
         window_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
 
+    // The program's own minimising of its other windows comes back here, at once, and is let be.
     void Minimised()
     {
-        if (minimisingProgram)
-            return;
         if (!(window_.windowFlags() & Qt::WindowMinimizeButtonHint)) {
-            // a dialog hidden would end its visit, so it ends as by its close box
-            if (auto* dialog = qobject_cast<QDialog*>(&window_)) {
-                dialog->reject();
-                return;
-            }
-            window_.hide();  // a surface of its own again, which the compositor shows
-            window_.show();
+            QTimer::singleShot(0, this, [this] { ShowAgain(); });
             return;
         }
         minimisingProgram = true;
@@ -73,6 +66,17 @@ private:
                 (other->windowType() == Qt::Window || other->windowType() == Qt::Dialog))
                 other->showMinimized();
         minimisingProgram = false;
+    }
+
+    void ShowAgain()
+    {
+        // a dialog hidden would end its visit, so it ends as by its close box
+        if (auto* dialog = qobject_cast<QDialog*>(&window_)) {
+            dialog->reject();
+            return;
+        }
+        window_.hide();  // a surface of its own again, which the compositor shows
+        window_.show();
     }
 
     QWidget& window_;

@@ -161,9 +161,12 @@ wait_program_exit
 expect_eq "$PROGRAM_STATUS" 0 "exit status after the title window's close box"
 ! grep -q 'Protocol error' "$E2E_WORK/program.log" || fail "a protocol error"
 
-# once more: the practice window's minimise box takes the title window with it, so that no window
-# waits in sight for a hidden one; the compositor's own task list brings them back
-start_program "$program"
+# once more, its requests to the compositor written down: the practice window's minimise box takes
+# the title window with it, so that no window waits in sight for a hidden one (the compositor's
+# own task list brings them back); each window is asked to minimise no more than twice, where
+# windows that went on minimising each other flooded the connection until it broke
+WAYLAND_DEBUG=client "$program" >"$E2E_WORK/protocol.log" 2>&1 &
+PROGRAM_PID=$!
 new_window "$title_caption" "title window"
 click_client 92 68
 new_window "れんしゅうモード" "practice window"
@@ -171,6 +174,10 @@ click_box 2
 none_shown() { ! find_window "$title_caption" && ! find_window "れんしゅうモード"; }
 wait_until "the program's windows are minimised together" none_shown
 program_alive "the practice window's minimise box"
+weston-debug scene-graph >/dev/null  # a round trip to weston, which has read all the program sent
+minimise_requests=$(grep -c 'set_minimized()' "$E2E_WORK/protocol.log" || true)
+echo "requests to minimise a window: $minimise_requests"
+((minimise_requests >= 2 && minimise_requests <= 4)) || fail "$minimise_requests requests to minimise the two windows"
 kill "$PROGRAM_PID"
 wait "$PROGRAM_PID" 2>/dev/null || true
 
