@@ -230,12 +230,16 @@ void TApplication::MessageBox(const std::string& text, const std::string& captio
 // The kernel's link to the running file, read as the bytes it holds: a folder whose name is no
 // valid text keeps its name. Should the link be unreadable, the link's own path stands in, so
 // that files sought beside the executable are sought in /proc/self/, never in the current folder.
+// A process runs one file all its life, so the link is read once, not at each game window.
 std::string TApplication::ExeName() const
 {
-    const std::filesystem::path link = "/proc/self/exe";
-    std::error_code error;
-    const std::filesystem::path target = std::filesystem::read_symlink(link, error);
-    return error ? link.native() : target.native();
+    static const std::string name = [] {
+        const std::filesystem::path link = "/proc/self/exe";
+        std::error_code error;
+        const std::filesystem::path target = std::filesystem::read_symlink(link, error);
+        return error ? link.native() : target.native();
+    }();
+    return name;
 }
 
 std::string ExtractFilePath(const std::string& path)
