@@ -12,8 +12,8 @@ SoundHook& Hook()
     return hook;
 }
 
-// Started by the first sound asked for; stopped, without waiting for the sound server, when the
-// program ends.
+// Started on first use, normally by StartSoundOutput once the title window has been drawn;
+// stopped, without waiting for the sound server, when the program ends.
 SoundThread& Player()
 {
     static SoundThread player;

@@ -45,11 +45,11 @@ std::optional<Cookie> CookieIn(const std::string& path)
         return std::nullopt;
     Cookie cookie{};
     struct stat info {};
-    const bool read_whole = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
-                            info.st_size == static_cast<off_t>(kCookieLength) &&
-                            read(fd, cookie.data(), cookie.size()) == static_cast<ssize_t>(cookie.size());
+    const bool readWhole = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+                           info.st_size == static_cast<off_t>(kCookieLength) &&
+                           read(fd, cookie.data(), cookie.size()) == static_cast<ssize_t>(cookie.size());
     close(fd);
-    return read_whole ? std::optional(cookie) : std::nullopt;
+    return readWhole ? std::optional(cookie) : std::nullopt;
 }
 
 Cookie UsersCookie()

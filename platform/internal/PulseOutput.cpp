@@ -10,7 +10,7 @@ namespace {
 
 constexpr long kLongestAnswerUs = 1'000'000;
 
-bool Named(const char* variable)
+bool IsSet(const char* variable)
 {
     const char* value = std::getenv(variable);
     return value && *value;
@@ -22,7 +22,7 @@ bool Named(const char* variable)
 // makes in /tmp, only to find no server there.
 std::string WhyNoServerToFind()
 {
-    if (Named("PULSE_SERVER") || Named("PULSE_RUNTIME_PATH") || Named("XDG_RUNTIME_DIR"))
+    if (IsSet("PULSE_SERVER") || IsSet("PULSE_RUNTIME_PATH") || IsSet("XDG_RUNTIME_DIR"))
         return {};
     return "XDG_RUNTIME_DIR is not set, so this session has none to find";
 }

@@ -69,7 +69,7 @@ transient_for() { xprop -id "$1" WM_TRANSIENT_FOR | sed -n 's/.*# //p'; }
 hex_id() { printf '0x%x' "$1"; }
 on_top() { [[ $(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*, //; s/.*# //') == $(hex_id "$1") ]]; }
 active() { [[ $(xprop -root _NET_ACTIVE_WINDOW | sed 's/.*# //; s/,.*//') == $(hex_id "$1") ]]; }  # xfwm4 adds ", 0x0"
-viewable() { [[ $(xwininfo -id "$1") == *IsViewable* ]]; }
+viewable() { [[ $(xwininfo -id "$1" 2>/dev/null) == *IsViewable* ]]; }
 
 # Under a reparenting window manager the window of the last wait_window is placed by its client
 # area: sets WIN_X, WIN_Y (absolute) and FRAME_X, FRAME_Y, FRAME_W, FRAME_H from the frame's

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Each kind of window a visit shows (About, practice, game, the game-over message box) has its X
 # window destroyed from outside, as a tool or a crashing compositor does, the game window also in
-# the middle of the answer pause: the visit ends as a close would end it, the window it came from takes the next click, a new visit works (the About
-# window, shown again, comes back working), and "終了" ends the program with status 0.
+# the middle of the answer pause: the visit ends as a close would end it, the window it came from
+# takes the next click, a new visit works (the About window, shown again, comes back working), and
+# "終了" ends the program with status 0.
 # Usage: lost_windows.sh PIPOKICHI none|WINDOW-MANAGER (a name lib.sh knows)
 
 source "$(dirname "$0")/lib.sh"

@@ -70,10 +70,9 @@ expect_on_screen()  # WHAT
     tell_place "$1 (placed by weston)"
 }
 
-transient_for() { xprop -id "$1" WM_TRANSIENT_FOR | sed -n 's/.*# //p'; }
 expect_dialog_of()  # WINDOW OPENER WHAT
 {
-    expect_eq "$(transient_for "$1")" "$(printf '0x%x' "$2")" "$3 transient for"
+    expect_eq "$(transient_for "$1")" "$(hex_id "$2")" "$3 transient for"
 }
 
 click_win() { click_screen $((WIN_X + $1)) $((WIN_Y + $2)); }
@@ -84,8 +83,6 @@ double_click_win()
 }
 # weston's close box, the rightmost of the caption bar
 click_close_box() { read_frame && click_screen $((FRAME_X + FRAME_W - 17)) $((FRAME_Y + 14)); }
-active() { [[ $(xprop -root _NET_ACTIVE_WINDOW | sed 's/.*# //') == $(printf '0x%x' "$1") ]]; }
-viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable'; }
 
 expect_placed "title window"
 title_x=$WIN_X title_y=$WIN_Y
