@@ -1,5 +1,6 @@
 #include "platform/Application.h"
 
+#include "platform/internal/LateMaps.h"
 #include "platform/internal/LostWindows.h"
 #include "platform/internal/MessageBox.h"
 #include "platform/internal/Native.h"
@@ -140,6 +141,7 @@ void TApplication::Initialize()
     QApplication::setDesktopFileName(PIPO_APP_ID);   // the menu entry whose icon the windows get
     InstallFontSubstitutes();
     LostWindows::Watch();
+    LateMaps::Watch();
 }
 
 void TApplication::Adopt(std::unique_ptr<TForm> form)

@@ -250,6 +250,9 @@ void TForm::Show()
     WindowManager::BeforeShowing(*widget_);
     widget_->CentreOnScreen();
     DrawnCaptionBar::AnswerBoxes(*widget_);
+    // closed while the program was on the taskbar, a window keeps its minimised state, and would
+    // open there, unseen, holding up the window it was opened from
+    widget_->setWindowState(widget_->windowState() & ~Qt::WindowMinimized);
     widget_->show();
     widget_->raise();
     widget_->activateWindow();

@@ -31,6 +31,8 @@ void Minimised(QWidget& window)
     const bool openerMinimised = opener && WindowManager::IsMinimised(*opener);
     if (!CanMinimise(window) && !openerMinimised) {
         QTimer::singleShot(0, &window, [&window] {
+            if (!window.isVisible())  // closed meanwhile, as by a click that came with the minimising
+                return;
             window.showNormal();
             window.raise();
             window.activateWindow();

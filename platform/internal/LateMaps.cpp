@@ -1,0 +1,80 @@
+#include "platform/internal/LateMaps.h"
+
+#include <xcb/xcb.h>
+#include <QAbstractNativeEventFilter>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QWindow>
+#include <cstring>
+
+namespace {
+
+QWindow* TopLevelWith(xcb_window_t id)
+{
+    for (QWindow* window : QGuiApplication::topLevelWindows())
+        if (window->handle() && window->winId() == id)
+            return window;
+    return nullptr;
+}
+
+// Unmapped the way the toolkit hides a window, with the notice that tells the window manager the
+// window is withdrawn; the toolkit then learns from the unmapping that the window is off the
+// screen.
+void TakeOff(xcb_window_t id)
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11)
+        return;
+    xcb_connection_t* connection = x11->connection();
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_unmap_window(connection, id);
+    xcb_unmap_notify_event_t withdrawn;
+    std::memset(&withdrawn, 0, sizeof withdrawn);
+    withdrawn.response_type = XCB_UNMAP_NOTIFY;
+    withdrawn.event = root;
+    withdrawn.window = id;
+    xcb_send_event(connection, false, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&withdrawn));
+    xcb_flush(connection);
+}
+
+class Watcher : public QAbstractNativeEventFilter {
+public:
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & ~0x80) != XCB_MAP_NOTIFY)
+            return false;
+        const xcb_window_t id = static_cast<const xcb_map_notify_event_t*>(message)->window;
+        QWindow* window = TopLevelWith(id);
+        if (!window || window->isVisible())
+            return false;
+        // handled once the toolkit has taken the mapping in; shown again meanwhile, it stays
+        QMetaObject::invokeMethod(
+            window,
+            [window = QPointer<QWindow>(window), id] {
+                if (window && !window->isVisible() && window->handle() && window->winId() == id)
+                    TakeOff(id);
+            },
+            Qt::QueuedConnection);
+        return false;
+    }
+};
+
+}  // namespace
+
+namespace LateMaps {
+
+void Watch()
+{
+    static Watcher watcher;
+    if (!qGuiApp || !qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
+        return;
+    qGuiApp->removeNativeEventFilter(&watcher);  // one watcher for each application object
+    qGuiApp->installNativeEventFilter(&watcher);
+}
+
+}  // namespace LateMaps
