@@ -1,7 +1,8 @@
 #include "platform/internal/LateMaps.h"
 
+#include "platform/internal/XEvents.h"
+
 #include <xcb/xcb.h>
-#include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QWindow>
@@ -39,42 +40,26 @@ void TakeOff(xcb_window_t id)
     xcb_flush(connection);
 }
 
-class Watcher : public QAbstractNativeEventFilter {
-public:
-    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
-    {
-        if (type != "xcb_generic_event_t")
-            return false;
-        const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        if ((event->response_type & ~0x80) != XCB_MAP_NOTIFY)
-            return false;
-        const xcb_window_t id = static_cast<const xcb_map_notify_event_t*>(message)->window;
-        QWindow* window = TopLevelWith(id);
-        if (!window || window->isVisible())
-            return false;
-        // handled once the toolkit has taken the mapping in; shown again meanwhile, it stays
-        QMetaObject::invokeMethod(
-            window,
-            [window = QPointer<QWindow>(window), id] {
-                if (window && !window->isVisible() && window->handle() && window->winId() == id)
-                    TakeOff(id);
-            },
-            Qt::QueuedConnection);
-        return false;
-    }
-};
+// handled once the toolkit has taken the mapping in; shown again meanwhile, the window stays
+void Mapped(const xcb_generic_event_t& event)
+{
+    const xcb_window_t id = reinterpret_cast<const xcb_map_notify_event_t&>(event).window;
+    QWindow* window = TopLevelWith(id);
+    if (!window || window->isVisible())
+        return;
+    QMetaObject::invokeMethod(
+        window,
+        [window = QPointer<QWindow>(window), id] {
+            if (window && !window->isVisible() && window->handle() && window->winId() == id)
+                TakeOff(id);
+        },
+        Qt::QueuedConnection);
+}
 
 }  // namespace
 
 namespace LateMaps {
 
-void Watch()
-{
-    static Watcher watcher;
-    if (!qGuiApp || !qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
-        return;
-    qGuiApp->removeNativeEventFilter(&watcher);  // one watcher for each application object
-    qGuiApp->installNativeEventFilter(&watcher);
-}
+void Watch() { XEvents::Watch(XCB_MAP_NOTIFY, Mapped); }
 
 }  // namespace LateMaps

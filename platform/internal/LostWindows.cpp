@@ -1,7 +1,8 @@
 #include "platform/internal/LostWindows.h"
 
+#include "platform/internal/XEvents.h"
+
 #include <xcb/xcb.h>
-#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QWidget>
@@ -57,35 +58,19 @@ void Lost(QWidget& window)
     GiveKeyboardBack(opener);
 }
 
-class Watcher : public QAbstractNativeEventFilter {
-public:
-    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
-    {
-        if (type != "xcb_generic_event_t")
-            return false;
-        const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        if ((event->response_type & ~0x80) != XCB_DESTROY_NOTIFY)
-            return false;
-        const auto* destroyed = static_cast<const xcb_destroy_notify_event_t*>(message);
-        // handled once the window system has finished with this event
-        if (QWidget* window = TopLevelWith(destroyed->window))
-            QMetaObject::invokeMethod(
-                window, [window] { Lost(*window); }, Qt::QueuedConnection);
-        return false;
-    }
-};
+// handled once the window system has finished with the event
+void Destroyed(const xcb_generic_event_t& event)
+{
+    const auto& destroyed = reinterpret_cast<const xcb_destroy_notify_event_t&>(event);
+    if (QWidget* window = TopLevelWith(destroyed.window))
+        QMetaObject::invokeMethod(
+            window, [window] { Lost(*window); }, Qt::QueuedConnection);
+}
 
 }  // namespace
 
 namespace LostWindows {
 
-void Watch()
-{
-    static Watcher watcher;
-    if (!qGuiApp || !qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
-        return;
-    qGuiApp->removeNativeEventFilter(&watcher);  // one watcher for each application object
-    qGuiApp->installNativeEventFilter(&watcher);
-}
+void Watch() { XEvents::Watch(XCB_DESTROY_NOTIFY, Destroyed); }
 
 }  // namespace LostWindows
