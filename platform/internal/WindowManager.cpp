@@ -154,10 +154,6 @@ public:
         const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
         if (change->atom != wmState_ && change->atom != netWmState_)
             return false;
-        // a window whose states are gone, as when it is destroyed, is not rolled up: no need to
-        // wait for the X server to say so
-        if (change->state == XCB_PROPERTY_DELETE && change->atom == netWmState_)
-            return false;
         const auto states = Property(connection_, change->window, netWmState_, XCB_ATOM_ATOM);
         if (std::find(states.begin(), states.end(), shaded_) == states.end())
             return false;
