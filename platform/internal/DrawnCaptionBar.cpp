@@ -1,6 +1,7 @@
 #include "platform/internal/DrawnCaptionBar.h"
 
-#include <QApplication>
+#include "platform/internal/ProgramWindows.h"
+
 #include <QDialog>
 #include <QEvent>
 #include <QGuiApplication>
@@ -61,10 +62,7 @@ private:
             return;
         }
         minimisingProgram = true;
-        for (QWidget* other : QApplication::topLevelWidgets())
-            if (other != &window_ && other->isVisible() &&
-                (other->windowType() == Qt::Window || other->windowType() == Qt::Dialog))
-                other->showMinimized();
+        ProgramWindows::MinimiseOthers(window_);
         minimisingProgram = false;
     }
 

@@ -39,9 +39,7 @@ void Minimised(QWidget& window)
         });
         return;
     }
-    for (QWidget* other : ShownWindows())
-        if (other != &window && !other->isMinimized())
-            other->showMinimized();
+    ProgramWindows::MinimiseOthers(window);
 }
 
 void Restored(QWidget& window)
@@ -58,6 +56,13 @@ void Restored(QWidget& window)
 }  // namespace
 
 namespace ProgramWindows {
+
+void MinimiseOthers(const QWidget& window)
+{
+    for (QWidget* other : ShownWindows())
+        if (other != &window && !other->isMinimized())
+            other->showMinimized();
+}
 
 void Changed(QWidget& window, const QEvent& change)
 {
