@@ -55,14 +55,18 @@ press_caption_boxes()  # WINDOW TOP WHAT
     before=$(geometry "$top")
     if offers "$window" MINIMIZE; then
         xdo windowminimize "$window"
-        if wait_until_quietly "$what minimised" is_state "$window" Iconic; then
-            effect="minimised"
+        # a window without a minimise box of its own may be seen minimised for a moment before
+        # the program brings it back
+        if ! wait_until_quietly "$what minimised" is_state "$window" Iconic; then
+            effect="stayed up"
+        elif wait_until "$what: back at once, or the program on the taskbar with it" \
+            eval "is_state $window Normal || is_state $title Iconic" && ! is_state "$title" Iconic; then
+            effect="back at once"
+        else
             wait_until "$what: the program goes to the taskbar together" is_state "$top" Iconic
             xdo windowactivate "$title"
             wait_until "$what back from the taskbar" is_state "$top" Normal
-            effect+=", back with the program"
-        else
-            effect="stayed up"
+            effect="minimised, back with the program"
         fi
         note_box "$what" minimise "$effect"
     fi
