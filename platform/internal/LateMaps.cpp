@@ -23,11 +23,10 @@ QWindow* TopLevelWith(xcb_window_t id)
 // screen.
 void TakeOff(xcb_window_t id)
 {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
+    xcb_connection_t* connection = XEvents::Connection();
+    if (!connection)
         return;
-    xcb_connection_t* connection = x11->connection();
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const xcb_window_t root = XEvents::Root(connection);
     xcb_unmap_window(connection, id);
     xcb_unmap_notify_event_t withdrawn;
     std::memset(&withdrawn, 0, sizeof withdrawn);

@@ -4,7 +4,6 @@
 
 #include <xcb/xcb.h>
 #include <QApplication>
-#include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
 #include <cstdlib>
@@ -27,11 +26,10 @@ QWidget* TopLevelWith(xcb_window_t id)
 // opened from takes it back now, unless a window manager has given it to a window meanwhile.
 void GiveKeyboardBack(QWindow* opener)
 {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !opener || !opener->isVisible() || !opener->handle())
+    xcb_connection_t* connection = XEvents::Connection();
+    if (!connection || !opener || !opener->isVisible() || !opener->handle())
         return;
-    xcb_connection_t* connection = x11->connection();
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const xcb_window_t root = XEvents::Root(connection);
     xcb_get_input_focus_reply_t* focus =
         xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
     const bool onNoWindow = focus && (focus->focus == XCB_NONE || focus->focus == root ||

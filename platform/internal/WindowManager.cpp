@@ -1,5 +1,7 @@
 #include "platform/internal/WindowManager.h"
 
+#include "platform/internal/XEvents.h"
+
 #include <xcb/xcb.h>
 #include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
@@ -22,6 +24,8 @@
 namespace {
 
 using namespace std::chrono_literals;
+using XEvents::Connection;
+using XEvents::Root;
 
 // the value of WM_STATE of a minimised window
 constexpr std::uint32_t kIconicState = 3;
@@ -36,12 +40,6 @@ constexpr auto kFrameReportPatience = 200ms;
 
 // the frame the window manager told of last, for any window
 QMargins lastTold;
-
-xcb_connection_t* Connection()
-{
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
 
 // An atom names the same thing for as long as the X server runs, so each is asked for once.
 xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
@@ -65,11 +63,6 @@ xcb_window_t IdOf(QWidget& window)
     return static_cast<xcb_window_t>(window.windowHandle()->winId());
 }
 
-xcb_window_t RootOf(xcb_connection_t* connection)
-{
-    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-}
-
 // A 32-bit list property of a window; empty when the window lacks it.
 std::vector<std::uint32_t> Property(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t name,
                                     xcb_atom_t type)
@@ -88,7 +81,7 @@ std::vector<std::uint32_t> Property(xcb_connection_t* connection, xcb_window_t w
 // What the running window manager says it supports; it may have changed since the last showing.
 std::vector<std::uint32_t> WindowManagerFeatures(xcb_connection_t* connection)
 {
-    return Property(connection, RootOf(connection), Atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
+    return Property(connection, Root(connection), Atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
 }
 
 bool Supports(const std::vector<std::uint32_t>& features, xcb_atom_t feature)
@@ -103,7 +96,7 @@ void SendToWindowManager(xcb_connection_t* connection, xcb_window_t window, xcb_
     event.format = 32;
     event.window = window;
     event.type = message;
-    xcb_send_event(connection, 0, RootOf(connection),
+    xcb_send_event(connection, 0, Root(connection),
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&event));
     xcb_flush(connection);
@@ -124,7 +117,7 @@ void AskToRemoveState(xcb_connection_t* connection, xcb_window_t window, xcb_ato
     event.data.data32[0] = kRemoveState;
     event.data.data32[1] = state;
     event.data.data32[3] = kFromApplication;
-    xcb_send_event(connection, 0, RootOf(connection),
+    xcb_send_event(connection, 0, Root(connection),
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&event));
     xcb_flush(connection);

@@ -35,10 +35,21 @@ private:
 
 namespace XEvents {
 
+xcb_connection_t* Connection()
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_window_t Root(xcb_connection_t* connection)
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+}
+
 void Watch(std::uint8_t kind, Handler handler)
 {
     static std::list<Watcher> watchers;  // the application keeps their addresses
-    if (!qGuiApp || !qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
+    if (!Connection())
         return;
     auto found = std::find_if(watchers.begin(), watchers.end(),
                               [&](const Watcher& watcher) { return watcher.Serves(kind, handler); });

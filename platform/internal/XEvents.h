@@ -7,6 +7,12 @@
 
 namespace XEvents {
 
+// The program's connection to the X server; null where the windows are no X11 windows.
+xcb_connection_t* Connection();
+
+// The screen's root window, to which the window manager's requests go.
+xcb_window_t Root(xcb_connection_t* connection);
+
 using Handler = void (*)(const xcb_generic_event_t& event);
 
 // Hands every X event of this kind (XCB_MAP_NOTIFY, ...) to the handler from now on: once for
