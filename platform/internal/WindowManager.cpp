@@ -78,10 +78,32 @@ std::vector<std::uint32_t> Property(xcb_connection_t* connection, xcb_window_t w
     return values;
 }
 
-// What the running window manager says it supports; it may have changed since the last showing.
-std::vector<std::uint32_t> WindowManagerFeatures(xcb_connection_t* connection)
+// What the running window manager says it supports, as it said last. A window manager that
+// starts, or changes what it supports, writes the list on the root window again, and the toolkit
+// has the X server tell the program of every change of the root window's properties.
+struct KnownFeatures {
+    xcb_connection_t* connection = nullptr;
+    xcb_atom_t name = XCB_ATOM_NONE;
+    std::optional<std::vector<std::uint32_t>> features;
+} wmFeatures;
+
+void ForgetFeaturesOnChange(const xcb_generic_event_t& event)
 {
-    return Property(connection, Root(connection), Atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
+    const auto& change = reinterpret_cast<const xcb_property_notify_event_t&>(event);
+    if (change.atom == wmFeatures.name && wmFeatures.connection &&
+        change.window == Root(wmFeatures.connection))
+        wmFeatures.features.reset();
+}
+
+const std::vector<std::uint32_t>& WindowManagerFeatures(xcb_connection_t* connection)
+{
+    if (wmFeatures.connection != connection || !wmFeatures.features) {
+        XEvents::Watch(XCB_PROPERTY_NOTIFY, ForgetFeaturesOnChange);
+        wmFeatures.connection = connection;
+        wmFeatures.name = Atom(connection, "_NET_SUPPORTED");
+        wmFeatures.features = Property(connection, Root(connection), wmFeatures.name, XCB_ATOM_ATOM);
+    }
+    return *wmFeatures.features;
 }
 
 bool Supports(const std::vector<std::uint32_t>& features, xcb_atom_t feature)
@@ -123,18 +145,37 @@ void AskToRemoveState(xcb_connection_t* connection, xcb_window_t window, xcb_ato
     xcb_flush(connection);
 }
 
-// Sees the window manager change the states of the program's windows, and unrolls a window it
-// has rolled up. Some window managers mark a rolled-up window minimised as well; the toolkit
-// would take that for a minimise and the program would go to the taskbar with it, so the marks
-// of a rolled-up window are not passed on.
+// Keeps the states of the program's windows as they should be: a dialog marked to be left off the
+// taskbar before it is shown, and a window the window manager has rolled up unrolled. Some window
+// managers mark a rolled-up window minimised as well; the toolkit would take that for a minimise
+// and the program would go to the taskbar with it, so the marks of a rolled-up window are not
+// passed on.
 class StateWatch : public QAbstractNativeEventFilter {
 public:
     explicit StateWatch(xcb_connection_t* connection)
         : connection_(connection),
           wmState_(Atom(connection, "WM_STATE")),
           netWmState_(Atom(connection, "_NET_WM_STATE")),
-          shaded_(Atom(connection, "_NET_WM_STATE_SHADED"))
+          shaded_(Atom(connection, "_NET_WM_STATE_SHADED")),
+          skipTaskbar_(Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR"))
     {
+    }
+
+    // The toolkit keeps the states it finds on a window it is about to show, adding its own.
+    void LeaveOffTaskbar(xcb_window_t window)
+    {
+        // Only the program marks its windows so, and the window manager takes the states off a
+        // window it no longer shows (without one they stay): a window the program has never marked
+        // has no mark yet, and only one marked before need be asked.
+        if (!marked_.insert(window).second) {
+            const auto states = Property(connection_, window, netWmState_, XCB_ATOM_ATOM);
+            if (std::find(states.begin(), states.end(), skipTaskbar_) != states.end())
+                return;
+        }
+        xcb_change_property(connection_, XCB_PROP_MODE_APPEND, window, netWmState_, XCB_ATOM_ATOM, 32, 1,
+                            &skipTaskbar_);
+        xcb_flush(connection_);
+        ownChange_.insert(window);
     }
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
@@ -142,15 +183,36 @@ public:
         if (type != "xcb_generic_event_t")
             return false;
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        if ((event->response_type & ~0x80) != XCB_PROPERTY_NOTIFY)
+        switch (event->response_type & ~0x80) {
+            case XCB_PROPERTY_NOTIFY:
+                return StatesChanged(*static_cast<const xcb_property_notify_event_t*>(message));
+            case XCB_DESTROY_NOTIFY: {
+                const xcb_window_t gone = static_cast<const xcb_destroy_notify_event_t*>(message)->window;
+                marked_.erase(gone);
+                ownChange_.erase(gone);
+                return false;
+            }
+            default:
+                return false;
+        }
+    }
+
+private:
+    bool StatesChanged(const xcb_property_notify_event_t& change)
+    {
+        if (change.atom != wmState_ && change.atom != netWmState_)
             return false;
-        const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
-        if (change->atom != wmState_ && change->atom != netWmState_)
+        // The toolkit would read the states again on the news of the program's own mark; it writes
+        // them itself right after, before showing the window, and reads them on that news.
+        if (change.atom == netWmState_ && ownChange_.erase(change.window))
+            return true;
+        // a window manager that cannot roll windows up does not, and states taken off are none
+        if (change.state == XCB_PROPERTY_DELETE || !Supports(WindowManagerFeatures(connection_), shaded_))
             return false;
-        const auto states = Property(connection_, change->window, netWmState_, XCB_ATOM_ATOM);
+        const auto states = Property(connection_, change.window, netWmState_, XCB_ATOM_ATOM);
         if (std::find(states.begin(), states.end(), shaded_) == states.end())
             return false;
-        const xcb_window_t window = change->window;
+        const xcb_window_t window = change.window;
         if (unrolling_.insert(window).second)
             QTimer::singleShot(kRollUpTime, qGuiApp, [this, window] {
                 unrolling_.erase(window);
@@ -159,34 +221,25 @@ public:
         return true;
     }
 
-private:
     xcb_connection_t* connection_;
     xcb_atom_t wmState_;
     xcb_atom_t netWmState_;
     xcb_atom_t shaded_;
+    xcb_atom_t skipTaskbar_;
     std::set<xcb_window_t> unrolling_;
+    std::set<xcb_window_t> marked_;     // ever marked to be left off the taskbar
+    std::set<xcb_window_t> ownChange_;  // marked, the news of it still to come
 };
 
-void WatchStates(xcb_connection_t* connection)
+StateWatch& WatchStates(xcb_connection_t* connection)
 {
     static StateWatch* watch = nullptr;
-    if (watch)
-        return;
-    watch = new StateWatch(connection);
-    qGuiApp->installNativeEventFilter(watch);
-    // it lives as long as the connection, to the end of the program
-}
-
-void AskToBeLeftOffTaskbar(xcb_connection_t* connection, xcb_window_t window)
-{
-    const xcb_atom_t state = Atom(connection, "_NET_WM_STATE");
-    const xcb_atom_t skipTaskbar = Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
-    const auto states = Property(connection, window, state, XCB_ATOM_ATOM);
-    if (std::find(states.begin(), states.end(), skipTaskbar) != states.end())
-        return;
-    // the toolkit keeps the states it finds on a window it maps, adding its own
-    xcb_change_property(connection, XCB_PROP_MODE_APPEND, window, state, XCB_ATOM_ATOM, 32, 1, &skipTaskbar);
-    xcb_flush(connection);
+    if (!watch) {
+        watch = new StateWatch(connection);
+        qGuiApp->installNativeEventFilter(watch);
+        // it lives as long as the connection, to the end of the program
+    }
+    return *watch;
 }
 
 // The screen in the X server's pixels: the toolkit's figures for it are in its own pixels,
@@ -334,9 +387,9 @@ void BeforeShowing(QWidget& window)
     xcb_connection_t* connection = Connection();
     if (!connection)
         return;
-    WatchStates(connection);
+    StateWatch& watch = WatchStates(connection);
     if (window.windowType() == Qt::Dialog)
-        AskToBeLeftOffTaskbar(connection, IdOf(window));
+        watch.LeaveOffTaskbar(IdOf(window));
 }
 
 void AskForCaptionOnly(QWidget& window)

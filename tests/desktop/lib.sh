@@ -65,6 +65,7 @@ stop_window_manager()
 wm_state() { xprop -id "$1" WM_STATE | sed -n 's/.*window state: //p'; }
 is_state() { [[ $(wm_state "$1") == "$2" ]]; }
 net_wm_state() { xprop -id "$1" _NET_WM_STATE; }
+in_state() { [[ $(net_wm_state "$1") == *_NET_WM_STATE_$2* ]]; }
 transient_for() { xprop -id "$1" WM_TRANSIENT_FOR | sed -n 's/.*# //p'; }
 hex_id() { printf '0x%x' "$1"; }
 on_top() { [[ $(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*, //; s/.*# //') == $(hex_id "$1") ]]; }

@@ -42,7 +42,6 @@ expect_placed()  # WHAT [OPENER]
 
 offers() { [[ $(xprop -id "$1" _NET_WM_ALLOWED_ACTIONS) == *_NET_WM_ACTION_$2[,]* ||
     $(xprop -id "$1" _NET_WM_ALLOWED_ACTIONS) == *_NET_WM_ACTION_$2 ]]; }
-in_state() { [[ $(net_wm_state "$1") == *_NET_WM_STATE_$2* ]]; }
 geometry() { xwininfo -id "$1" | awk '/Absolute upper-left|Width|Height/ {printf "%s ", $NF}'; }
 
 # Presses, through the window manager, every box of WINDOW's caption bar that it offers there
