@@ -3,6 +3,7 @@
 // the start does not wait for a window the child may never open.
 
 #include "app/Unit1.h"
+#include "game/Unit3.h"
 #include "parts/PartPicture.h"
 #include "platform/Sound.h"
 
@@ -10,7 +11,7 @@ namespace {
 
 // Done while the child looks at the title window, a picture at a time, so that the first game
 // window neither waits for its part pictures nor shares the processor with the start of the
-// sound output.
+// sound output and the reading of its sounds.
 void PrepareFirstGame(TApplication& application)
 {
     for (const PartKind kind : kAllKinds)
@@ -18,6 +19,10 @@ void PrepareFirstGame(TApplication& application)
             application.AfterMainFormShown(
                 [kind, digit] { TPicture::FromResource(PartPicture(kind, digit)); });
     application.AfterMainFormShown(StartSoundOutput);
+    application.AfterMainFormShown([] {
+        for (const std::string& sound : TForm3::Sounds())
+            PrepareSound(sound);
+    });
 }
 
 }  // namespace

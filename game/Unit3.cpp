@@ -102,16 +102,22 @@ TForm3::TForm3(TForm* Owner)
     Palette.OnPartPlaced = [this](PartKind kind, char digit) { RecordedDigit(kind) = std::string(1, digit); };
 }
 
+std::array<std::string, 2> TForm3::Sounds()
+{
+    const std::string folder = ExtractFilePath(Application->ExeName());
+    return {folder + "Correct.Wav", folder + "Wrong.Wav"};
+}
+
 void TForm3::FormCreate(TObject*)
 {
     Random.Seed(static_cast<std::uint32_t>(std::time(nullptr)));
     Palette.CaptionPages();
     Round.NewGame();
-    const std::string folder = ExtractFilePath(Application->ExeName());
-    CorrectWav = folder + "Correct.Wav";
-    WrongWav = folder + "Wrong.Wav";
-    PrepareSound(CorrectWav);
-    PrepareSound(WrongWav);
+    const auto sounds = Sounds();
+    CorrectWav = sounds[0];
+    WrongWav = sounds[1];
+    for (const std::string& sound : sounds)
+        PrepareSound(sound);
     for (PartKind kind : kAllKinds)
         for (int digit = 0; digit < kVariantCount; ++digit)
             PartTable[IndexOf(kind)][static_cast<std::size_t>(digit)] = Palette.PalettePicture(kind, digit);

@@ -18,6 +18,9 @@ class TForm3 : public TForm {
 public:
     explicit TForm3(TForm* Owner);
 
+    // The game's sounds, beside the executable: the right answer's, then the wrong one's.
+    static std::array<std::string, 2> Sounds();
+
     TImage* imgCnt0;
     TImage* imgCnt1;
     TImage* imgCnt2;
