@@ -213,19 +213,25 @@ count_colour()  # FILE RRGGBB [WxH+X+Y] -> how many pixels (of that part) have a
         -format '%[fx:round(mean*w*h)]' info:
 }
 
-# Leaves a game in which one wrong answer was given, through "おしまい" (handled after the answer
-# pause and the next display time) and the title window's "終了", and fails unless the program ended
-# with status 0 having printed one line only: no sound server runs here, so the wrong answer's sound
-# from the given folder is silent and says so, and nothing else is said.
-quit_game_after_a_silent_answer()  # SOUND-FOLDER
+# Leaves the game window through "おしまい" (handled after an answer pause and the next display
+# time) and the program through the title window's "終了"; fails unless it ended with status 0.
+quit_game()
 {
-    local sound_folder=$1
     click_at 644 24 # おしまい
     wait_window_gone "「ピポ吉」ゲーム中・・・"
     wait_window "図形記憶ゲーム「ピポ吉」"
     press_key Return
     wait_program_exit
     expect_eq "$PROGRAM_STATUS" 0 "exit code"
+}
+
+# Leaves a game in which one wrong answer was given as quit_game does, and fails unless the
+# program printed one line only: no sound server runs here, so the wrong answer's sound from the
+# given folder is silent and says so, and nothing else is said.
+quit_game_after_a_silent_answer()  # SOUND-FOLDER
+{
+    local sound_folder=$1
+    quit_game
     local sound_line="Cannot play the sound $sound_folder/Wrong.Wav: no sound server"
     [[ $(grep -vc "^$sound_line" "$E2E_WORK/program.log") -eq 0 ]] || fail "the program printed messages"
     [[ $(grep -c "^$sound_line" "$E2E_WORK/program.log") -eq 1 ]] || fail "no line about the silent sound"

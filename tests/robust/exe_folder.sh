@@ -30,12 +30,7 @@ click_at 116 24  # ゲームスタート in the game window
 sleep 4          # the first display time of 3 s
 click_at 120 456  # できた with an empty board: the wrong answer's sound
 sleep 1
-click_at 644 24  # おしまい, once the answer's pause is over
-wait_window_gone "「ピポ吉」ゲーム中・・・"
-wait_window "図形記憶ゲーム「ピポ吉」"
-press_key Return
-wait_program_exit
-expect_eq "$PROGRAM_STATUS" 0 "exit code"
+quit_game
 
 # strace -xx writes every byte of a path as \xHH.
 traced()  # TEXT

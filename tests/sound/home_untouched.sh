@@ -75,12 +75,7 @@ play_wrong_answer() {
     click_at 116 24 # ゲームスタート in the game window
     wait_for_answering
     click_at 120 456 # できた with an empty board: wrong
-    click_at 644 24  # おしまい, taken once the answer's pause is over
-    wait_window_gone "「ピポ吉」ゲーム中・・・"
-    wait_window "図形記憶ゲーム「ピポ吉」"
-    press_key Return
-    wait_program_exit
-    expect_eq "$PROGRAM_STATUS" 0 "exit code"
+    quit_game
     stop_recording
 }
 

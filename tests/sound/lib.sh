@@ -36,6 +36,10 @@ trap 'exit 1' INT TERM HUP
 
 fail() {
     echo "$test_name: $*" >&2
+    if [[ -n ${E2E_WORK:-} && -s $E2E_WORK/program.log ]]; then
+        echo "--- program output" >&2
+        cat "$E2E_WORK/program.log" >&2
+    fi
     exit 1
 }
 
