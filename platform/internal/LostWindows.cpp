@@ -3,22 +3,11 @@
 #include "platform/internal/XEvents.h"
 
 #include <xcb/xcb.h>
-#include <QApplication>
 #include <QWidget>
 #include <QWindow>
 #include <cstdlib>
 
 namespace {
-
-QWidget* TopLevelWith(xcb_window_t id)
-{
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        QWindow* window = widget->windowHandle();
-        if (window && window->handle() && window->winId() == id)
-            return widget;
-    }
-    return nullptr;
-}
 
 // Destroying the window that had the keyboard hands the keyboard to the screen's root window,
 // and the program's own request to give it to another window, stamped with the time of the last
@@ -60,7 +49,8 @@ void Lost(QWidget& window)
 void Destroyed(const xcb_generic_event_t& event)
 {
     const auto& destroyed = reinterpret_cast<const xcb_destroy_notify_event_t&>(event);
-    if (QWidget* window = TopLevelWith(destroyed.window))
+    QWidget* window = QWidget::find(destroyed.window);
+    if (window && window->isWindow())
         QMetaObject::invokeMethod(
             window, [window] { Lost(*window); }, Qt::QueuedConnection);
 }
