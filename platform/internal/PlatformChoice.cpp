@@ -20,11 +20,12 @@ bool XServerAnswers()
 
 std::string ChosenPlatform()
 {
-    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    const bool waylandSession =
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == "wayland";
+    // elsewhere Qt's own choice is the X11 platform, and the X server need not be asked twice
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !waylandSession)
         return {};
     if (!qEnvironmentVariableIsEmpty("DISPLAY") && XServerAnswers())
         return "xcb";
-    if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == "wayland")
-        return "wayland";
-    return {};
+    return "wayland";
 }
