@@ -23,9 +23,28 @@
 
 class FormWidget : public QWidget {
 public:
-    FormWidget(TForm& form, QWidget* owner, Qt::WindowFlags flags) : QWidget(owner, flags), form_(form) {}
+    FormWidget(TForm& form, QWidget* owner, Qt::WindowFlags flags)
+        : QWidget(owner, DrawnCaptionBar::FlagsFor(flags)), form_(form)
+    {
+        if (DrawnCaptionBar::Drawn()) {
+            inside_ = new QWidget(this);
+            inside_->move(DrawnCaptionBar::Room().left(), DrawnCaptionBar::Room().top());
+            DrawnCaptionBar::Add(*this);
+        }
+    }
 
     QEventLoop* modalLoop = nullptr;  // while the window is shown modally
+
+    // Where the window's controls are: the window itself, or below the caption bar drawn in it.
+    QWidget& Inside() { return inside_ ? *inside_ : *this; }
+
+    void SetInsideSize(int width, int height)
+    {
+        const QMargins room = DrawnCaptionBar::Room();
+        setFixedSize(width + room.left() + room.right(), height + room.top() + room.bottom());
+        if (inside_)
+            inside_->resize(width, height);
+    }
 
     void CentreOnScreen() { centring_.Centre(*this); }
 
@@ -44,6 +63,7 @@ protected:
 
 private:
     TForm& form_;
+    QWidget* inside_ = nullptr;
     WindowManager::CentredByFrame centring_;
 };
 
@@ -168,7 +188,7 @@ TForm::TForm(TForm* owner, const FormDescription& description)
     : widget_(new FormWidget(*this, owner ? WidgetOf(*owner) : nullptr, FlagsFor(description.BorderIcons)))
 {
     widget_->setWindowTitle(ToQString(description.Caption));
-    widget_->setFixedSize(description.ClientWidth, description.ClientHeight);
+    widget_->SetInsideSize(description.ClientWidth, description.ClientHeight);
     QPalette palette = widget_->palette();
     palette.setColor(QPalette::Window, ToQColor(description.Color));
     widget_->setPalette(palette);
@@ -223,7 +243,7 @@ TControl* TForm::AddControl(const ControlDescription& d)
 NativeWidget TForm::ParentWidgetFor(const ControlDescription& d) const
 {
     if (d.Parent.empty())
-        return {widget_};
+        return {&widget_->Inside()};
     const TControl* parent = FindControl(d.Parent);
     if (!parent)
         throw Fault("control " + d.Name + " names an unknown parent " + d.Parent);
@@ -249,7 +269,6 @@ void TForm::Show()
         WindowManager::AskForCaptionOnly(*widget_);
     WindowManager::BeforeShowing(*widget_);
     widget_->CentreOnScreen();
-    DrawnCaptionBar::AnswerBoxes(*widget_);
     // closed while the program was on the taskbar, a window keeps its minimised state, and would
     // open there, unseen, holding up the window it was opened from
     widget_->setWindowState(widget_->windowState() & ~Qt::WindowMinimized);

@@ -1,22 +1,31 @@
 #pragma once
-// The caption bar Qt draws itself, under a Wayland compositor that leaves it to the program. It
-// has a minimise, maximise and close box on every window, whatever the window allows, and the
-// compositor answers them in its own way; each window so answers them as it can:
-// - maximise: a compositor that maximises a window requires its size to be the screen's, and cuts
-//   off a program whose window keeps its own. A window of fixed size takes the screen's size for
-//   as long as it is maximised (ProgramWindows undoes a maximise at once), and is fixed to its own
-//   size again once the compositor has given it back;
-// - minimise: the compositor hides the window, and nothing tells the program when it is back. A
-//   window without a minimise box is shown again at once (a message box ends, as by its close
-//   box); one with a minimise box takes the program's other windows with it, so that none is left
-//   waiting in sight for a hidden one.
-// Under X11 the window manager draws the caption bar and knows what each window allows.
+// The caption bar the program draws itself on Qt's Wayland platform. There the compositor may
+// leave the bar to the program, and Qt's own has a minimise, maximise and close box on every
+// window, whatever the window allows; a compositor that maximises a window of fixed size cuts the
+// program off. So the windows are frameless there and each draws its caption with only the boxes
+// it has: a close box where the window can be closed, a minimise box where it can be minimised;
+// no window has a maximise box. Dragging the bar moves the window. Under X11 the window manager
+// draws the caption bar and knows what each window allows.
+
+#include <QMargins>
+#include <Qt>
 
 class QWidget;
 
 namespace DrawnCaptionBar {
 
-// Call each time the window is shown, once it has its native window.
-void AnswerBoxes(QWidget& window);
+// Whether the program draws the caption bars of its windows.
+bool Drawn();
+
+// The flags of a window to be created: frameless where the program draws its caption bar.
+Qt::WindowFlags FlagsFor(Qt::WindowFlags flags);
+
+// The room a window leaves around its inside: the bar above it, a thin edge on the other sides;
+// none where the window system draws the bar.
+QMargins Room();
+
+// Lays the bar across the top of a window that has left the room for it, and draws the edge
+// around the window; the boxes follow the window's flags. The bar belongs to the window.
+void Add(QWidget& window);
 
 }  // namespace DrawnCaptionBar

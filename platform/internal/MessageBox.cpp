@@ -38,6 +38,11 @@ public:
         : QMessageBox(icon, caption, text, Ok, QApplication::activeWindow())
     {
         button(Ok)->setIcon(QIcon());
+        if (DrawnCaptionBar::Drawn()) {
+            setWindowFlags(DrawnCaptionBar::FlagsFor(windowFlags()));
+            setContentsMargins(DrawnCaptionBar::Room());
+            DrawnCaptionBar::Add(*this);
+        }
         if (icon == NoIcon)
             CentreContents();
         // the buttons' row spans the box, so the box grows with it and the text keeps its column
@@ -50,7 +55,6 @@ protected:
     void showEvent(QShowEvent* event) override
     {
         QMessageBox::showEvent(event);
-        DrawnCaptionBar::AnswerBoxes(*this);
         WindowManager::BeforeShowing(*this);
         // brought back after a minimise, it stays where the window manager puts it back
         if (!placed_)

@@ -25,6 +25,14 @@ std::vector<QWidget*> ShownWindows()
 
 bool CanMinimise(const QWidget& window) { return window.windowFlags() & Qt::WindowMinimizeButtonHint; }
 
+// Sends every other shown window of the program to the taskbar with this one.
+void MinimiseOthers(const QWidget& window)
+{
+    for (QWidget* other : ShownWindows())
+        if (other != &window && !other->isMinimized())
+            other->showMinimized();
+}
+
 void Minimised(QWidget& window)
 {
     const QWindow* opener = window.windowHandle() ? window.windowHandle()->transientParent() : nullptr;
@@ -39,7 +47,7 @@ void Minimised(QWidget& window)
         });
         return;
     }
-    ProgramWindows::MinimiseOthers(window);
+    MinimiseOthers(window);
 }
 
 void Restored(QWidget& window)
@@ -56,13 +64,6 @@ void Restored(QWidget& window)
 }  // namespace
 
 namespace ProgramWindows {
-
-void MinimiseOthers(const QWidget& window)
-{
-    for (QWidget* other : ShownWindows())
-        if (other != &window && !other->isMinimized())
-            other->showMinimized();
-}
 
 void Changed(QWidget& window, const QEvent& change)
 {

@@ -13,7 +13,4 @@ namespace ProgramWindows {
 // Call from a top-level window's changeEvent with every change; acts on window-state changes.
 void Changed(QWidget& window, const QEvent& change);
 
-// Sends every other shown window of the program to the taskbar with this one.
-void MinimiseOthers(const QWidget& window);
-
 }  // namespace ProgramWindows

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # A Wayland session without an X server (weston alone): the program runs on Qt's Wayland
-# platform, where Qt draws each window's caption bar with a minimise, maximise and close box
-# whatever the window allows, and the compositor places the windows. Every box of every window
-# is clicked: none may cut the program off the compositor (a maximised window of fixed size breaks
-# its protocol) or leave it with no window to answer: a maximised window comes back as it was, the
-# About window comes back from a minimise, a message box ends, a window with a minimise box takes
-# the others with it; the close boxes do what they do elsewhere; the message box's caption is
-# whole. Windows are found in weston's scene graph.
+# platform, where weston leaves the caption bars to the program and places the windows. Each
+# window's bar, drawn by the program, holds only the boxes the window has: the title, practice
+# and game windows a minimise and a close box, the About window none, the message box a close
+# box; none has a maximise box, and each asks the compositor for its one fixed size, so that none
+# can be maximised out of the protocol. Every box is clicked and does what it does elsewhere: a
+# minimise takes the program's other windows with it; the bar moves its window; the message box's
+# caption is whole. Windows are found in weston's scene graph.
 # Usage: native.sh PIPOKICHI [FOLDER-FOR-SCREENSHOTS]
 
 source "$(dirname "$0")/lib.sh"
@@ -15,10 +15,10 @@ program=${1:?path of the pipokichi executable}
 shots=${2:-$PWD}
 title_caption="図形記憶ゲーム「ピポ吉」"
 
-# Qt's caption bar: 30 px high with a border of 3 px; from the right, 8 px in, the close, maximise
-# and minimise boxes, 18 px wide with 5 px between them.
-readonly bar=30 edge=3
-box_x() { echo $((FRAME_X + FRAME_W - 8 - 9 - 23 * $1)); }  # 0 close, 1 maximise, 2 minimise
+# The program's caption bar: 30 px high, an edge of 1 px around the window; from the right, boxes
+# of 22 px with 4 px before each: the close box, then the minimise box.
+readonly bar=30 edge=1 box=22 gap=4
+box_x() { echo $((FRAME_X + FRAME_W - ($1 + 1) * (box + gap) + box / 2)); }  # 0 close, 1 minimise
 click_box() { click_screen "$(box_x "$1")" $((FRAME_Y + bar / 2)); }
 click_client() { click_screen $((FRAME_X + edge + $1)) $((FRAME_Y + bar + $2)); }
 double_click_client()
@@ -75,37 +75,51 @@ expect_as_before()  # BEFORE WHAT
 weston_start
 start_program "$program"
 
-# the title window
+# The boxes in the bar of the window last found: the number of box places, counted from the right,
+# that hold a mark, in a screen taken with the pointer off the window.
+boxes_shown()  # SCREEN
+{
+    local place shown=0
+    for place in 0 1 2; do
+        local x=$((FRAME_X + FRAME_W - (place + 1) * (box + gap)))
+        local colours
+        colours=$(convert "$1" -crop "${box}x$box+$x+$((FRAME_Y + (bar - box) / 2))" +repage -format '%k' info:)
+        ((colours > 1)) && shown=$((place + 1))
+    done
+    echo "$shown"
+}
+expect_boxes()  # SCREEN COUNT WHAT
+{
+    expect_eq "$(boxes_shown "$1")" "$2" "boxes in the caption bar of $3"
+}
+
+# the title window: a minimise and a close box; dragged by its bar, it follows
 new_window "$title_caption" "title window"
-expect_eq "${FRAME_W}x$FRAME_H" 348x263 "title window's size with Qt's caption bar"
+expect_eq "${FRAME_W}x$FRAME_H" 344x261 "title window's size with its caption bar"
+expect_boxes "$E2E_WORK/now.png" 2 "the title window"
+from_x=$FRAME_X from_y=$FRAME_Y
+# the compositor takes the move over once the program has had the press, so the hand waits a little
+outer timeout "$E2E_WAIT" xdotool mousemove --sync $((FRAME_X + 60)) $((FRAME_Y + bar / 2)) mousedown 1 sleep 0.5 \
+    mousemove --sync $((FRAME_X + 40)) $((FRAME_Y + bar / 2 - 15)) sleep 0.2 \
+    mousemove --sync $((FRAME_X + 20)) $((FRAME_Y + bar / 2 - 30)) sleep 0.2 mouseup 1 || fail "drag of the caption bar"
+moved() { find_window "$title_caption" && ((FRAME_X == from_x - 40 && FRAME_Y == from_y - 30)); }
+wait_until "the title window follows its caption bar" moved
+new_window "$title_caption" "title window after a drag"
 title_x=$FRAME_X title_y=$FRAME_Y
 cp "$E2E_WORK/now.png" "$E2E_WORK/title.png"
-click_box 1
-expect_as_before "$E2E_WORK/title.png" "the title window's maximise box"
 
-# the About window: its close box is ignored and its maximise box leaves it as it was
+# the About window: no box at all
 double_click_client 262 108
 new_window "「ピポ吉」について" "About window"
-cp "$E2E_WORK/now.png" "$E2E_WORK/about.png"
-about_x=$FRAME_X about_y=$FRAME_Y about_w=$FRAME_W
-click_box 1
-expect_as_before "$E2E_WORK/about.png" "the About window's maximise box"
-click_box 0
-expect_as_before "$E2E_WORK/about.png" "the About window's close box"
-# minimised by the compositor, the About window, which has no minimise box, is shown again
-click_box 2
-new_window "「ピポ吉」について" "About window after its minimise box"
-program_alive "the About window's minimise box"
+expect_boxes "$E2E_WORK/now.png" 0 "the About window"
 click_client 128 188 # O K
 expect_as_before "$E2E_WORK/title.png" "the About window's O K"
 
-# the practice window: maximise, then its close box ends the visit
+# the practice window: its close box ends the visit
 FRAME_X=$title_x FRAME_Y=$title_y
 click_client 92 68
 new_window "れんしゅうモード" "practice window"
-cp "$E2E_WORK/now.png" "$E2E_WORK/practice.png"
-click_box 1
-expect_as_before "$E2E_WORK/practice.png" "the practice window's maximise box"
+expect_boxes "$E2E_WORK/now.png" 2 "the practice window"
 click_box 0
 expect_as_before "$E2E_WORK/title.png" "the practice window's close box"
 
@@ -113,19 +127,17 @@ expect_as_before "$E2E_WORK/title.png" "the practice window's close box"
 FRAME_X=$title_x FRAME_Y=$title_y
 click_client 92 124
 new_window "「ピポ吉」ゲーム中・・・" "game window"
-cp "$E2E_WORK/now.png" "$E2E_WORK/game.png"
+expect_boxes "$E2E_WORK/now.png" 2 "the game window"
 game_x=$FRAME_X game_y=$FRAME_Y game_w=$FRAME_W
-click_box 1
-expect_as_before "$E2E_WORK/game.png" "the game window's maximise box"
 click_client 116 24 # ゲームスタート
 outer xdotool mousemove --sync $((game_x + edge + 120)) $((game_y + bar + 456)) click --repeat 3 --delay 300 1
 E2E_WAIT=40 new_window "ピポ吉" "game over message box"
-cp "$E2E_WORK/now.png" "$E2E_WORK/box.png"
-convert "$E2E_WORK/box.png" -crop "${FRAME_W}x$FRAME_H+$FRAME_X+$FRAME_Y" +repage "$shots/wayland-game-over-box.png"
+expect_boxes "$E2E_WORK/now.png" 1 "the game over message box"
+convert "$E2E_WORK/now.png" -crop "${FRAME_W}x$FRAME_H+$FRAME_X+$FRAME_Y" +repage "$shots/wayland-game-over-box.png"
 
-# its caption, "ピポ吉", is centred in the bar and clipped between the icon (22 px, 5 px from the
-# border) and the boxes: its glyphs' ink must be three glyphs wide and touch neither side
-clip_left=$((edge + 5 + 22 + 5)) clip_right=$((FRAME_W - 8 - 3 * 18 - 3 * 5))
+# its caption, "ピポ吉", stands in the bar between the icon (20 px, 4 px from the edge) and the
+# close box: its glyphs' ink must be three glyphs wide and touch neither side
+clip_left=$((4 + 20 + 4)) clip_right=$((FRAME_W - box - 2 * gap))
 read -r ink_first ink_last < <(convert "$shots/wayland-game-over-box.png" \
     -crop "$((clip_right - clip_left))x$((bar - 8))+$clip_left+4" +repage -colorspace gray -negate -threshold 50% \
     -scale 'x1!' -threshold 1% txt:- | awk -F'[,:]' '/#FFFFFF/ { if (first == "") first = $1; last = $1 }
@@ -135,56 +147,51 @@ echo "game over message box: caption ink $ink_w px wide, $ink_x px into a clip o
 ((ink_w >= 30 && ink_x > 1 && ink_x + ink_w < clip_right - clip_left - 1)) ||
     fail "the game over message box's caption is cut: ink $ink_w px wide at $ink_x in $((clip_right - clip_left)) px"
 
-click_box 1
-expect_as_before "$E2E_WORK/box.png" "the message box's maximise box"
 click_box 0
 gone() { ! find_window "$1"; }
 wait_until "the message box is gone" gone "ピポ吉"
 program_alive "the message box's close box"
-
-# a second game over: minimised by the compositor, the message box ends as by its close box
-FRAME_X=$game_x FRAME_Y=$game_y
-click_client 116 24 # ゲームスタート
-outer xdotool mousemove --sync $((game_x + edge + 120)) $((game_y + bar + 456)) click --repeat 3 --delay 300 1
-E2E_WAIT=40 new_window "ピポ吉" "second game over message box"
-click_box 2
-wait_until "the message box is gone" gone "ピポ吉"
-program_alive "the message box's minimise box"
 FRAME_X=$game_x FRAME_Y=$game_y FRAME_W=$game_w
 click_box 0
 expect_as_before "$E2E_WORK/title.png" "the game window's close box"
 
 # the title window's close box ends the program
-FRAME_X=$title_x FRAME_Y=$title_y FRAME_W=348
+FRAME_X=$title_x FRAME_Y=$title_y FRAME_W=344
 click_box 0
 wait_program_exit
 expect_eq "$PROGRAM_STATUS" 0 "exit status after the title window's close box"
 ! grep -q 'Protocol error' "$E2E_WORK/program.log" || fail "a protocol error"
 
-# once more, its requests to the compositor written down: the practice window's minimise box takes
-# the title window with it, so that no window waits in sight for a hidden one (the compositor's
-# own task list brings them back); each window is asked to minimise no more than twice, where
+# once more, its requests to the compositor written down: each window asks for its one size, as
+# smallest and largest, so that a compositor offers no maximise; the practice window's minimise
+# box takes the title window with it, so that no window waits in sight for a hidden one (the
+# compositor's own task list brings them back); each window is asked to minimise once, where
 # windows that went on minimising each other flooded the connection until it broke
 WAYLAND_DEBUG=client "$program" >"$E2E_WORK/protocol.log" 2>&1 &
 PROGRAM_PID=$!
 new_window "$title_caption" "title window"
 click_client 92 68
 new_window "れんしゅうモード" "practice window"
-click_box 2
+click_box 1
 none_shown() { ! find_window "$title_caption" && ! find_window "れんしゅうモード"; }
 wait_until "the program's windows are minimised together" none_shown
 program_alive "the practice window's minimise box"
 weston-debug scene-graph >/dev/null  # a round trip to weston, which has read all the program sent
+for size in 344,261 "$FRAME_W,$FRAME_H"; do
+    for request in set_min_size set_max_size; do
+        grep -q "$request(${size/,/, })" "$E2E_WORK/protocol.log" || fail "no $request($size) asked for"
+    done
+done
 minimise_requests=$(grep -c 'set_minimized()' "$E2E_WORK/protocol.log" || true)
 echo "requests to minimise a window: $minimise_requests"
-((minimise_requests >= 2 && minimise_requests <= 4)) || fail "$minimise_requests requests to minimise the two windows"
+((minimise_requests == 2)) || fail "$minimise_requests requests to minimise the two windows"
 kill "$PROGRAM_PID"
 wait "$PROGRAM_PID" 2>/dev/null || true
 
 # and the title window's minimise box hides it, the program still there
 start_program "$program"
 new_window "$title_caption" "title window"
-click_box 2
+click_box 1
 title_hidden() { ! find_window "$title_caption"; }
 wait_until "the title window is minimised" title_hidden
 program_alive "the title window's minimise box"
