@@ -27,8 +27,9 @@ public:
         : QWidget(owner, DrawnCaptionBar::FlagsFor(flags)), form_(form)
     {
         if (DrawnCaptionBar::Drawn()) {
+            const QMargins room = DrawnCaptionBar::Room();
             inside_ = new QWidget(this);
-            inside_->move(DrawnCaptionBar::Room().left(), DrawnCaptionBar::Room().top());
+            inside_->move(room.left(), room.top());
             DrawnCaptionBar::Add(*this);
         }
     }
