@@ -33,21 +33,34 @@ void MinimiseOthers(const QWidget& window)
             other->showMinimized();
 }
 
+// Whether the window manager has another of the program's windows minimised now.
+bool OthersMinimised(const QWidget& window)
+{
+    for (QWidget* other : ShownWindows())
+        if (other != &window && other->windowHandle() && WindowManager::IsMinimised(*other->windowHandle()))
+            return true;
+    return false;
+}
+
 void Minimised(QWidget& window)
 {
-    const QWindow* opener = window.windowHandle() ? window.windowHandle()->transientParent() : nullptr;
-    const bool openerMinimised = opener && WindowManager::IsMinimised(*opener);
-    if (!CanMinimise(window) && !openerMinimised) {
-        QTimer::singleShot(0, &window, [&window] {
-            if (!window.isVisible())  // closed meanwhile, as by a click that came with the minimising
-                return;
-            window.showNormal();
-            window.raise();
-            window.activateWindow();
-        });
+    if (CanMinimise(window)) {
+        MinimiseOthers(window);
         return;
     }
-    MinimiseOthers(window);
+    // A window manager may minimise a dialog with the windows below it in one go, and tell the
+    // program of them in any order: what it did is looked at once all its news is in.
+    QTimer::singleShot(0, &window, [&window] {
+        if (!window.isVisible() || !window.isMinimized())  // closed or brought back meanwhile
+            return;
+        if (OthersMinimised(window)) {
+            MinimiseOthers(window);
+            return;
+        }
+        window.showNormal();
+        window.raise();
+        window.activateWindow();
+    });
 }
 
 void Restored(QWidget& window)

@@ -55,14 +55,15 @@ press_caption_boxes()  # WINDOW TOP WHAT
     if offers "$window" MINIMIZE; then
         xdo windowminimize "$window"
         # a window without a minimise box of its own may be seen minimised for a moment before
-        # the program brings it back
+        # the program brings it back; a window manager may minimise the windows below it too,
+        # which the program then follows, or brings back with it
         if ! wait_until_quietly "$what minimised" is_state "$window" Iconic; then
             effect="stayed up"
-        elif wait_until "$what: back at once, or the program on the taskbar with it" \
-            eval "is_state $window Normal || is_state $title Iconic" && ! is_state "$title" Iconic; then
+        elif wait_until "$what: back at once, or the program on the taskbar with it" eval \
+            "is_state $window Normal && is_state $title Normal || is_state $top Iconic && is_state $title Iconic" &&
+            is_state "$title" Normal; then
             effect="back at once"
         else
-            wait_until "$what: the program goes to the taskbar together" is_state "$top" Iconic
             xdo windowactivate "$title"
             wait_until "$what back from the taskbar" is_state "$top" Normal
             effect="minimised, back with the program"
