@@ -33,6 +33,8 @@ QString FailureOf(const std::function<void()>& step)
 
 }  // namespace
 
+Q_DECLARE_METATYPE(std::function<void()>)
+
 class WindowFaultsTest : public QObject {
     Q_OBJECT
 
@@ -84,8 +86,6 @@ private slots:
 private:
     std::unique_ptr<TApplication> app_;
 };
-
-Q_DECLARE_METATYPE(std::function<void()>)
 
 QTEST_MAIN(WindowFaultsTest)
 #include "WindowFaultsTest.moc"

@@ -187,7 +187,12 @@ void Monkey::WindDown()
 
 void Monkey::Note(const std::string& what)
 {
-    recent_.push_back("#" + std::to_string(done_) + " " + what);
+    // appended piece by piece: GCC 12 at -O2 takes the chained sums for an overlapping copy
+    std::string line = "#";
+    line += std::to_string(done_);
+    line += ' ';
+    line += what;
+    recent_.push_back(std::move(line));
     if (recent_.size() > 30)
         recent_.pop_front();
 }
