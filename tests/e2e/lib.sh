@@ -27,6 +27,16 @@ fail()
         echo "--- program output" >&2
         cat "$E2E_WORK/program.log" >&2
     fi
+    if [[ -n $PROGRAM_PID ]]; then
+        echo "--- the program (process $PROGRAM_PID) $(kill -0 "$PROGRAM_PID" 2>/dev/null && echo runs || echo has ended)" >&2
+    fi
+    if [[ -n ${DISPLAY:-} && -n $XVFB_PID ]]; then
+        local answers=no
+        timeout 5 xdpyinfo >/dev/null 2>&1 && answers=yes
+        echo "--- X server $DISPLAY (process $XVFB_PID$(kill -0 "$XVFB_PID" 2>/dev/null || echo ", gone")) answers: $answers" >&2
+        [[ -s $E2E_WORK/xvfb.log ]] && tail -n 5 "$E2E_WORK/xvfb.log" >&2
+        timeout 5 xwininfo -root -tree 2>&1 | grep -E '^ {5}0x' >&2
+    fi
     exit 1
 }
 
@@ -79,7 +89,9 @@ e2e_start()
     # its own that outlives the program and keeps a tracer waiting; these tests need no bus.
     export DBUS_SESSION_BUS_ADDRESS=disabled:
 
-    Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN}x24" -nolisten tcp 3>"$E2E_WORK/display" \
+    # No reset when the last client leaves: an X server that resets drops a client connecting
+    # meanwhile, and each xdotool that looks for a window which is not yet there is a last client.
+    Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN}x24" -nolisten tcp -noreset 3>"$E2E_WORK/display" \
         2>"$E2E_WORK/xvfb.log" &
     XVFB_PID=$!
     local tries=$((E2E_WAIT * 10))
@@ -88,6 +100,11 @@ e2e_start()
         sleep 0.1
     done
     export DISPLAY=:$(head -n1 "$E2E_WORK/display")
+    tries=$((E2E_WAIT * 10))
+    until timeout 5 xdpyinfo >/dev/null 2>&1; do
+        ((tries-- > 0)) || fail "the X server does not answer"
+        sleep 0.1
+    done
 }
 
 start_program()  # EXECUTABLE [ARGS...]
