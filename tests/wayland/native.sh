@@ -163,10 +163,11 @@ expect_eq "$PROGRAM_STATUS" 0 "exit status after the title window's close box"
 ! grep -q 'Protocol error' "$E2E_WORK/program.log" || fail "a protocol error"
 
 # once more, its requests to the compositor written down: each window asks for its one size, as
-# smallest and largest, so that a compositor offers no maximise; the practice window's minimise
-# box takes the title window with it, so that no window waits in sight for a hidden one (the
-# compositor's own task list brings them back); each window is asked to minimise once, where
-# windows that went on minimising each other flooded the connection until it broke
+# smallest and largest, so that a compositor offers no maximise, and a dialog names its parent;
+# the practice window's minimise box takes the title window with it, so that no window waits in
+# sight for a hidden one (the compositor's own task list brings them back); each window is asked
+# to minimise once, where windows that went on minimising each other flooded the connection
+# until it broke
 WAYLAND_DEBUG=client "$program" >"$E2E_WORK/protocol.log" 2>&1 &
 PROGRAM_PID=$!
 new_window "$title_caption" "title window"
@@ -182,6 +183,9 @@ for size in 344,261 "$FRAME_W,$FRAME_H"; do
         grep -q "$request(${size/,/, })" "$E2E_WORK/protocol.log" || fail "no $request($size) asked for"
     done
 done
+# the practice window names the title window as its parent, so a compositor can centre it there
+grep -q 'xdg_toplevel@[0-9]*\.set_parent(xdg_toplevel@[0-9]*)' "$E2E_WORK/protocol.log" ||
+    fail "the practice window names no parent"
 minimise_requests=$(grep -c 'set_minimized()' "$E2E_WORK/protocol.log" || true)
 echo "requests to minimise a window: $minimise_requests"
 ((minimise_requests == 2)) || fail "$minimise_requests requests to minimise the two windows"
