@@ -26,12 +26,37 @@ expected_for() {
     echo "${names[*]}"
 }
 
+# Whether every sound was heard where expected, though some not as any file: each differing
+# place holds a sound that matched no file closely ("?").
+only_damaged() {  # HEARD EXPECTED
+    local -a heard_names expected_names
+    local i
+    read -ra heard_names <<<"$1"
+    read -ra expected_names <<<"$2"
+    [ ${#heard_names[@]} -eq ${#expected_names[@]} ] || return 1
+    for ((i = 0; i < ${#heard_names[@]}; i++)); do
+        [ "${heard_names[i]}" = "${expected_names[i]}" ] || [ "${heard_names[i]}" = "?" ] || return 1
+    done
+}
+
 start_server
 
-start_recording
-run "$probe" "$spacing_ms" "$answers"
-stop_recording
-cat "$work/heard.txt"
+play_game() {
+    start_recording
+    run "$probe" "$spacing_ms" "$answers"
+    stop_recording
+    cat "$work/heard.txt"
+}
+play_game
+# PipeWire's graph, with no sound card to keep its time and on a virtual machine's processors,
+# now and then passes one cycle on damaged (about one run in ten here: one sound matching its file
+# at 0.95). On PipeWire a game in which that alone went wrong is played once more, and must then
+# be heard whole; on PulseAudio, through the same client code, nothing is played twice.
+if [ "$sound_server" = pipewire ] && [ "$heard" != "$(expected_for "$answers")" ] &&
+    only_damaged "$heard" "$(expected_for "$answers")"; then
+    echo "a sound damaged on its way through PipeWire's graph: the game once more"
+    play_game
+fi
 [ "$heard" = "$(expected_for "$answers")" ] || fail "expected to hear: $(expected_for "$answers")"
 [ -z "$(sound_lines)" ] || fail "the game spoke about sound on stderr: $(sound_lines)"
 expect_no_file_written
