@@ -39,41 +39,42 @@ only_damaged() {  # HEARD EXPECTED
     done
 }
 
+# Runs the command while recording, and sets heard. PipeWire's graph, with no sound card to keep
+# its time and on a virtual machine's processors, now and then passes one cycle on damaged (about
+# one game in ten here: one sound matching its file at 0.95). On PipeWire a recording in which
+# that alone went wrong is made once more, and must then be heard whole; on PulseAudio, through
+# the same client code, nothing is played twice.
+record() {  # EXPECTED COMMAND...
+    local expected=$1
+    shift
+    start_recording
+    run "$@"
+    stop_recording
+    if [ "$sound_server" = pipewire ] && [ "$heard" != "$expected" ] && only_damaged "$heard" "$expected"; then
+        echo "heard: $heard; a sound damaged on its way through PipeWire's graph: played once more"
+        start_recording
+        run "$@"
+        stop_recording
+    fi
+}
+
 start_server
 
-play_game() {
-    start_recording
-    run "$probe" "$spacing_ms" "$answers"
-    stop_recording
-    cat "$work/heard.txt"
-}
-play_game
-# PipeWire's graph, with no sound card to keep its time and on a virtual machine's processors,
-# now and then passes one cycle on damaged (about one run in ten here: one sound matching its file
-# at 0.95). On PipeWire a game in which that alone went wrong is played once more, and must then
-# be heard whole; on PulseAudio, through the same client code, nothing is played twice.
-if [ "$sound_server" = pipewire ] && [ "$heard" != "$(expected_for "$answers")" ] &&
-    only_damaged "$heard" "$(expected_for "$answers")"; then
-    echo "a sound damaged on its way through PipeWire's graph: the game once more"
-    play_game
-fi
+record "$(expected_for "$answers")" "$probe" "$spacing_ms" "$answers"
+cat "$work/heard.txt"
 [ "$heard" = "$(expected_for "$answers")" ] || fail "expected to hear: $(expected_for "$answers")"
 [ -z "$(sound_lines)" ] || fail "the game spoke about sound on stderr: $(sound_lines)"
 expect_no_file_written
 
 # Each answer plays only its own file: without Wrong.Wav the wrong answers are silent, and one
 # line says why.
-start_recording
-run "$(copy_beside "$probe" only-correct Correct.Wav)" "$spacing_ms" rw/wr
-stop_recording
+record "Correct.Wav Correct.Wav" "$(copy_beside "$probe" only-correct Correct.Wav)" "$spacing_ms" rw/wr
 echo "without Wrong.Wav: heard: $heard; said: $(sound_lines)"
 [ "$heard" = "Correct.Wav Correct.Wav" ] || fail "without Wrong.Wav expected Correct.Wav twice, heard: $heard"
 [ "$(sound_lines | wc -l)" -eq 1 ] && sound_lines | grep -q "^Cannot play the sound $work/only-correct/Wrong.Wav: " ||
     fail "expected one line about the missing Wrong.Wav on stderr"
 
-start_recording
-run "$call_probe" 300 "$sounds/Correct.Wav" "$sounds/Correct.Wav"
-stop_recording
+record "Correct.Wav(cut) Correct.Wav" "$call_probe" 300 "$sounds/Correct.Wav" "$sounds/Correct.Wav"
 echo "played again after 300 ms: heard: $heard"
 [ "$heard" = "Correct.Wav(cut) Correct.Wav" ] ||
     fail "expected the first play cut and the second whole, heard: $heard"
