@@ -83,7 +83,9 @@ protected:
         const std::vector<Box> boxes = Boxes();
         for (std::size_t i = 0; i < boxes.size(); ++i)
             DrawBox(painter, boxes[i], BoxRect(i), active);
-        DrawCaption(painter, left, BoxRect(boxes.size()).right() + 1 - kGap, active);
+        // the caption keeps two gaps clear of the leftmost box
+        const int boxesLeft = width() - static_cast<int>(boxes.size()) * (kBoxSize + kGap);
+        DrawCaption(painter, left, boxesLeft - 2 * kGap, active);
     }
 
     void mousePressEvent(QMouseEvent* event) override
